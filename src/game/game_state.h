@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/game_mode.h"
+#include "game/square.h"
+#include "game/tiles.h"
+
+namespace vorbix {
+
+constexpr int NoTile = 0;
+constexpr int NoSlot = 0;
+constexpr int RackSize = 7;
+
+enum class Place { InBag, OnRack, OnBoard };
+
+struct TileLocation {
+    Place place = Place::InBag;
+    int rack = 0;    // 1 or 2 when on a rack
+    int slot = 0;    // 1 to 7 when on a rack
+    int square = 0;  // 1 to 225 when on the board
+
+    bool operator==(const TileLocation&) const = default;
+};
+
+struct TileState {
+    TileLocation location;
+    bool locked = false;
+    bool visible = false;
+    // What a blank reads as; "?" until the player gives it a letter.
+    char assignedLetter = BlankLetter;
+
+    bool operator==(const TileState&) const = default;
+};
+
+struct Player {
+    QString name;
+    int score = 0;
+    QString average;
+    int turnsCounted = 0;
+
+    bool operator==(const Player&) const = default;
+};
+
+// The marks that move validation and turn commit leave on squares.
+enum SquareMark : int { MarkNone = 0, MarkNew = 1, MarkInWord = 2, MarkRowScored = 3, MarkPlayed = 9 };
+
+struct GameState {
+    GameMode mode = GameMode::Training;
+    Player player1;
+    Player player2;
+    int currentPlayer = 1;
+    QString leaderName;
+    std::int16_t turnNumber = 1;
+    int gameTotal = 0;
+    QString gameAverage;
+    bool firstTurnDone = false;
+    bool unsavedChanges = false;
+    bool gameOver = false;
+    int endReason = 0;
+    QString endRackLetters;
+    std::int16_t endRackValue = 0;
+    std::int16_t historyCount = 0;
+
+    // Index 0 unused throughout, so that arrays are read by number.
+    std::array<TileState, TileCount + 1> tiles{};
+    std::array<int, SquareCount + 1> squareTile{};
+    std::array<std::array<int, RackSize + 1>, 3> slotTile{};
+    std::array<int, SquareCount + 1> squareMark{};
+
+    bool operator==(const GameState&) const = default;
+};
+
+// The state of a game as the main window opens it: all tiles in the bag.
+GameState newGameState(GameMode mode, const QString& name1, const QString& name2, int currentPlayer);
+
+int tileOnSquare(const GameState& game, int square);
+int tileInSlot(const GameState& game, int rack, int slot);
+int firstFreeSlot(const GameState& game, int rack);
+int rackCount(const GameState& game, int rack);
+int rackOfCurrentPlayer(const GameState& game);
+int bagCount(const GameState& game);
+bool inBag(const GameState& game, int tile);
+// The value of the tile on the square; 0 for an empty square or a blank.
+int squareValue(const GameState& game, int square);
+
+// A blank reads as its assigned letter.
+char letterOf(const GameState& game, int tile);
+QString lettersOf(const GameState& game, const std::vector<int>& tiles);
+// The letters on a rack in increasing tile order: alphabetical, blanks last.
+QString rackText(const GameState& game, int rack);
+
+void moveToSquare(GameState& game, int tile, int square);
+void moveToSlot(GameState& game, int tile, int rack, int slot);
+void returnToBag(GameState& game, int tile);
+
+Player& playerOf(GameState& game, int number);
+const Player& playerOf(const GameState& game, int number);
+
+}  // namespace vorbix

@@ -1,0 +1,9 @@
+#include "game/program.h"
+
+#include "storage/text_file.h"
+
+namespace vorbix {
+
+QString Program::settingsPath() const { return dataFilePath(directory, SettingsFileName); }
+
+}  // namespace vorbix

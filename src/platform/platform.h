@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDateTime>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The desktop services the game needs, behind one interface: the Qt
+// implementation serves the windows, the scripted one serves the tests.
+namespace vorbix {
+
+enum class MessageIcon { None, Error, Warning, Information, Question };
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct MessageBox {
+    QString text;
+    QString title;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    // Index into the button set; the first button unless a caller names another.
+    int defaultButton = 0;
+};
+
+struct InputBox {
+    QString prompt;
+    QString title;
+    QString defaultText;
+    // Top-left corner in twips; centred when absent.
+    std::optional<QPoint> position;
+};
+
+struct FileDialog {
+    QString title;
+    QString initialFolder;
+    QString proposedName;
+    // A description and a pattern, each followed by "|", e.g. "Games (*.par)|*.par|".
+    QString filter;
+};
+
+struct ChosenFile {
+    QString path;
+    QString title;  // the file name with its extension
+};
+
+using TimerId = int;
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual MessageAnswer showMessage(const MessageBox& box) = 0;
+    // The empty text when the player cancels.
+    virtual QString askText(const InputBox& box) = 0;
+    virtual std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) = 0;
+    // Asks before overwriting an existing file.
+    virtual std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) = 0;
+
+    // Does not wait for the program it starts; failures are ignored.
+    virtual void openWithAssociatedProgram(const QString& fileOrAddress) = 0;
+    // Returns at once; a missing file or a machine without sound is ignored.
+    virtual void playSound(const QString& wavFile) = 0;
+    virtual bool anotherCopyRunning() = 0;
+    virtual void setClipboardText(const QString& text) = 0;
+    virtual std::optional<QDateTime> fileTime(const QString& fileName) = 0;
+    virtual QDateTime now() = 0;
+    // Uniform in [0, 1).
+    virtual double random() = 0;
+
+    // Fires on the user-interface thread, never inside another handler.
+    virtual TimerId startTimer(int intervalMs, bool repeating, std::function<void()> onTimeout) = 0;
+    virtual void stopTimer(TimerId timer) = 0;
+    virtual void setBusy(bool busy) = 0;
+};
+
+// A one-shot deferral, so that the windows are repainted before the work starts.
+inline TimerId runLater(Platform& platform, int intervalMs, std::function<void()> work)
+{
+    return platform.startTimer(intervalMs, false, std::move(work));
+}
+
+}  // namespace vorbix

@@ -1,0 +1,206 @@
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include "platform/twips.h"
+
+namespace vorbix {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonChoice {
+    QMessageBox::StandardButton qt;
+    MessageAnswer answer;
+};
+
+std::vector<ButtonChoice> buttonSet(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel: return {{QMessageBox::Ok, MessageAnswer::Ok}, {QMessageBox::Cancel, MessageAnswer::Cancel}};
+    case MessageButtons::YesNo: return {{QMessageBox::Yes, MessageAnswer::Yes}, {QMessageBox::No, MessageAnswer::No}};
+    case MessageButtons::YesNoCancel:
+        return {{QMessageBox::Yes, MessageAnswer::Yes},
+                {QMessageBox::No, MessageAnswer::No},
+                {QMessageBox::Cancel, MessageAnswer::Cancel}};
+    case MessageButtons::Ok: break;
+    }
+    return {{QMessageBox::Ok, MessageAnswer::Ok}};
+}
+
+// "Games (*.par)|*.par|" becomes "Games (*.par)".
+QString qtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString pattern = parts[i + 1].split(QLatin1Char(';')).join(QLatin1Char(' '));
+        filters << (parts[i].contains(pattern) ? parts[i] : parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::optional<ChosenFile> chosen(const QString& path)
+{
+    if (path.isEmpty()) return std::nullopt;
+    return ChosenFile{QDir::toNativeSeparators(path), QFileInfo(path).fileName()};
+}
+
+QString initialPath(const FileDialog& dialog)
+{
+    return QDir(dialog.initialFolder).filePath(dialog.proposedName);
+}
+
+}  // namespace
+
+QString displayText(const QString& text)
+{
+    QString shown = text;
+    return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform()
+{
+    for (auto& [id, timer] : timers) delete timer;
+}
+
+MessageAnswer QtPlatform::showMessage(const MessageBox& box)
+{
+    QMessageBox message(qtIcon(box.icon), box.title, displayText(box.text), QMessageBox::NoButton,
+                        QApplication::activeWindow());
+    const std::vector<ButtonChoice> choices = buttonSet(box.buttons);
+    for (const ButtonChoice& choice : choices) message.addButton(choice.qt);
+    const int defaultIndex = std::clamp(box.defaultButton, 0, static_cast<int>(choices.size()) - 1);
+    message.setDefaultButton(choices[defaultIndex].qt);
+    const int pressed = message.exec();
+    for (const ButtonChoice& choice : choices)
+        if (choice.qt == pressed) return choice.answer;
+    // Closed by its close box: Cancel where the set has it.
+    return box.buttons == MessageButtons::Ok || box.buttons == MessageButtons::YesNo ? choices.back().answer
+                                                                                      : MessageAnswer::Cancel;
+}
+
+QString QtPlatform::askText(const InputBox& box)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(box.title);
+    dialog.setLabelText(displayText(box.prompt));
+    dialog.setTextValue(box.defaultText);
+    if (box.position) dialog.move(twipsToPixels(box.position->x()), twipsToPixels(box.position->y()));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+std::optional<ChosenFile> QtPlatform::chooseFileToOpen(const FileDialog& dialog)
+{
+    return chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), dialog.title, initialPath(dialog),
+                                               qtFilter(dialog.filter)));
+}
+
+std::optional<ChosenFile> QtPlatform::chooseFileToSave(const FileDialog& dialog)
+{
+    return chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), dialog.title, initialPath(dialog),
+                                               qtFilter(dialog.filter)));
+}
+
+void QtPlatform::openWithAssociatedProgram(const QString& fileOrAddress)
+{
+    const QUrl address(fileOrAddress);
+    const bool web = address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
+    QDesktopServices::openUrl(web ? address : QUrl::fromLocalFile(QFileInfo(fileOrAddress).absoluteFilePath()));
+}
+
+void QtPlatform::playSound(const QString& wavFile)
+{
+    if (!QFileInfo::exists(wavFile)) return;
+    if (!sound) sound = std::make_unique<QSoundEffect>();
+    sound->setSource(QUrl::fromLocalFile(QFileInfo(wavFile).absoluteFilePath()));
+    sound->play();
+}
+
+bool QtPlatform::anotherCopyRunning()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    instanceLock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("vorbix.lock")));
+    instanceLock->setStaleLockTime(0);
+    return !instanceLock->tryLock(0);
+}
+
+void QtPlatform::setClipboardText(const QString& text)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+std::optional<QDateTime> QtPlatform::fileTime(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists()) return std::nullopt;
+    return info.lastModified();
+}
+
+QDateTime QtPlatform::now() { return QDateTime::currentDateTime(); }
+
+double QtPlatform::random() { return QRandomGenerator::global()->generateDouble(); }
+
+TimerId QtPlatform::startTimer(int intervalMs, bool repeating, std::function<void()> onTimeout)
+{
+    const TimerId id = nextTimer++;
+    auto* timer = new QTimer;
+    timer->setSingleShot(!repeating);
+    timer->setInterval(intervalMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [this, id, repeating, work = std::move(onTimeout)] {
+        if (!repeating) stopTimer(id);
+        work();
+    });
+    timers[id] = timer;
+    timer->start();
+    return id;
+}
+
+void QtPlatform::stopTimer(TimerId timer)
+{
+    const auto found = timers.find(timer);
+    if (found == timers.end()) return;
+    found->second->stop();
+    found->second->deleteLater();
+    timers.erase(found);
+}
+
+void QtPlatform::setBusy(bool busy)
+{
+    if (busy == busyShown) return;
+    busyShown = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+}  // namespace vorbix

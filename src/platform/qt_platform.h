@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+
+#include <map>
+#include <memory>
+
+#include "platform/platform.h"
+
+class QSoundEffect;
+class QTimer;
+
+namespace vorbix {
+
+// The desktop services taken from Qt.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    MessageAnswer showMessage(const MessageBox& box) override;
+    QString askText(const InputBox& box) override;
+    std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) override;
+    std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) override;
+    void openWithAssociatedProgram(const QString& fileOrAddress) override;
+    void playSound(const QString& wavFile) override;
+    bool anotherCopyRunning() override;
+    void setClipboardText(const QString& text) override;
+    std::optional<QDateTime> fileTime(const QString& fileName) override;
+    QDateTime now() override;
+    double random() override;
+    TimerId startTimer(int intervalMs, bool repeating, std::function<void()> onTimeout) override;
+    void stopTimer(TimerId timer) override;
+    void setBusy(bool busy) override;
+
+private:
+    std::unique_ptr<QLockFile> instanceLock;
+    std::unique_ptr<QSoundEffect> sound;
+    std::map<TimerId, QTimer*> timers;
+    TimerId nextTimer = 1;
+    bool busyShown = false;
+};
+
+// Qt shows "\n" as a line break; the game's texts use CR LF.
+QString displayText(const QString& text);
+
+}  // namespace vorbix

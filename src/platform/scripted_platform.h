@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace vorbix {
+
+// A box that the program showed, as a test reads it back.
+struct ShownBox {
+    enum class Kind { Message, Input, OpenFile, SaveFile };
+    Kind kind = Kind::Message;
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    std::optional<QPoint> position;
+};
+
+// Raised when the program shows a box that the test queued no answer for,
+// or an answer of another kind.
+class UnexpectedBox : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The desktop of a test: answers come from a queue, every box is recorded,
+// time moves only when the test says so, and the draws are fixed.
+class ScriptedPlatform : public Platform {
+public:
+    using Answer = std::variant<MessageAnswer, QString, std::optional<ChosenFile>>;
+
+    ScriptedPlatform();
+
+    void queueAnswer(MessageAnswer answer) { answers.push_back(answer); }
+    void queueText(const QString& text) { answers.push_back(text); }
+    void queueFile(const std::optional<ChosenFile>& file) { answers.push_back(file); }
+    // Draws come from this queue first, then from a generator of fixed seed.
+    void queueRandom(double value) { randoms.push_back(value); }
+    void seedRandom(unsigned seed) { generator.seed(seed); }
+    // Moves the clock on and fires every timer that falls due, in time order.
+    void advance(int milliseconds);
+    int pendingTimers() const { return static_cast<int>(timers.size()); }
+    bool allAnswersUsed() const { return answers.empty(); }
+
+    std::vector<ShownBox> shown;
+    std::vector<QString> opened;
+    std::vector<QString> sounds;
+    QString clipboard;
+    bool busy = false;
+    std::map<QString, QDateTime> fileTimes;
+    bool otherCopy = false;
+
+    MessageAnswer showMessage(const MessageBox& box) override;
+    QString askText(const InputBox& box) override;
+    std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) override;
+    std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) override;
+    void openWithAssociatedProgram(const QString& fileOrAddress) override { opened.push_back(fileOrAddress); }
+    void playSound(const QString& wavFile) override { sounds.push_back(wavFile); }
+    bool anotherCopyRunning() override { return otherCopy; }
+    void setClipboardText(const QString& text) override { clipboard = text; }
+    std::optional<QDateTime> fileTime(const QString& fileName) override;
+    QDateTime now() override { return clock; }
+    double random() override;
+    TimerId startTimer(int intervalMs, bool repeating, std::function<void()> onTimeout) override;
+    void stopTimer(TimerId timer) override { timers.erase(timer); }
+    void setBusy(bool on) override { busy = on; }
+
+    QDateTime clock;
+
+private:
+    struct Timer {
+        qint64 due = 0;
+        int interval = 0;
+        bool repeating = false;
+        std::function<void()> onTimeout;
+    };
+
+    template <typename Wanted>
+    Wanted takeAnswer(const ShownBox& box);
+    std::optional<ChosenFile> fileDialog(ShownBox::Kind kind, const FileDialog& dialog);
+
+    std::deque<Answer> answers;
+    std::deque<double> randoms;
+    std::mt19937 generator{1};
+    std::map<TimerId, Timer> timers;
+    TimerId nextTimer = 1;
+    qint64 elapsed = 0;
+};
+
+}  // namespace vorbix

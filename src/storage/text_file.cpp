@@ -1,0 +1,40 @@
+#include "storage/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace vorbix {
+
+std::optional<QStringList> readTextLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    // The break after the last line ends it rather than opening another.
+    if (lines.last().isEmpty()) lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    return lines;
+}
+
+bool writeTextLines(const QString& path, const QStringList& lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    for (const QString& line : lines) {
+        file.write(line.toUtf8());
+        file.write("\r\n");
+    }
+    return file.commit();
+}
+
+QString dataFilePath(const QString& directory, const QString& fileName)
+{
+    return QDir(directory).filePath(fileName);
+}
+
+}  // namespace vorbix

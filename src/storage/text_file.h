@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vorbix {
+
+// Every text file and multi-line message of the game joins its lines with CR LF.
+inline const QString LineBreak = QStringLiteral("\r\n");
+
+// The whole lines of a UTF-8 text file, ended by CR LF or LF; nothing when it cannot be read.
+std::optional<QStringList> readTextLines(const QString& path);
+
+// Each line followed by CR LF, replacing the file only once the whole text is written.
+bool writeTextLines(const QString& path, const QStringList& lines);
+
+// The file of that name in the given directory.
+QString dataFilePath(const QString& directory, const QString& fileName);
+
+}  // namespace vorbix

@@ -1,0 +1,197 @@
+#include "ui/start_dialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "game/program.h"
+#include "platform/platform.h"
+#include "platform/twips.h"
+#include "storage/text_file.h"
+#include "ui/focus_sink.h"
+#include "ui/select_all_line_edit.h"
+
+namespace vorbix {
+
+namespace {
+
+constexpr int DialogWidth = 5700;
+constexpr int ClosedHeight = 4060;
+constexpr int OpenHeight = 5800;
+const QChar NoBreakSpace(0x00A0);
+
+int indexOf(GameMode mode) { return static_cast<int>(mode) - 1; }
+
+QLabel* label(const QString& text, QWidget* parent, QRect twips, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* shown = new QLabel(text, parent);
+    shown->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    shown->setAlignment(alignment | Qt::AlignVCenter);
+    return shown;
+}
+
+QPushButton* button(const QString& text, const QString& name, QWidget* parent, QRect twips)
+{
+    auto* pressed = new QPushButton(text, parent);
+    pressed->setObjectName(name);
+    pressed->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return pressed;
+}
+
+}  // namespace
+
+StartDialog::StartDialog(Program& program, PlayHandler onPlay)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program(program),
+      onPlay(std::move(onPlay))
+{
+    setObjectName(QStringLiteral("FrmBDema"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("   "));
+    setFixedSize(twipsToPixels(QSize(DialogWidth, ClosedHeight)));
+    buildLayout();
+
+    const NameBoxes names = nameBoxesFrom(program.settings);
+    nameBoxesOfMode[0][0]->setText(names.training);
+    nameBoxesOfMode[1][0]->setText(names.classic1);
+    nameBoxesOfMode[1][1]->setText(names.classic2);
+    nameBoxesOfMode[2][0]->setText(names.duplicate1);
+    nameBoxesOfMode[2][1]->setText(names.duplicate2);
+
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    focusSink->setFocus();
+}
+
+void StartDialog::buildLayout()
+{
+    focusSink = new FocusSink(this);
+
+    auto* logo = label(QStringLiteral("Vorbix"), this, {0, 0, DialogWidth, 800}, Qt::AlignHCenter);
+    logo->setAutoFillBackground(true);
+    logo->setStyleSheet(QStringLiteral("background: #808000; color: #ffd700; font: bold 26pt;"));
+    label(QStringLiteral("Please  select  a  type  of  game"), this, {0, 900, DialogWidth, 300}, Qt::AlignHCenter);
+
+    const std::array<QString, 3> captions{QStringLiteral("Training"), QStringLiteral("Classical"),
+                                          QStringLiteral("Duplicate")};
+    const std::array<QString, 3> tooltips{QStringLiteral("Training") + NoBreakSpace + QStringLiteral(": solo game"),
+                                          QStringLiteral("Classic: two players"),
+                                          QStringLiteral("Duplicate: all players have the same letters")};
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        modeButtons[i] = new QRadioButton(captions[i], this);
+        modeButtons[i]->setObjectName(QStringLiteral("OptMode%1").arg(i + 1));
+        modeButtons[i]->setToolTip(tooltips[i]);
+        modeButtons[i]->setGeometry(twipsRect(400 + 1700 * i, 1300, 1600, 300));
+        group->addButton(modeButtons[i]);
+        const auto mode = static_cast<GameMode>(i + 1);
+        connect(modeButtons[i], &QRadioButton::clicked, this, [this, mode] { chooseMode(mode); });
+    }
+
+    description = new QFrame(this);
+    description->setObjectName(QStringLiteral("FraDescription"));
+    description->setFrameShape(QFrame::StyledPanel);
+    description->setGeometry(twipsRect(150, 1800, 5400, 1300));
+    label(QStringLiteral("Worvane is a game that consists in forming words that are"), description,
+          {0, 250, 5400, 300}, Qt::AlignHCenter);
+    label(QStringLiteral("intersected on a grid with letters that have different values.avec des lettres de valeurs "
+                         "différentes."),
+          description, {0, 650, 5400, 300}, Qt::AlignHCenter);
+
+    modePanels[0] = buildModePanel(GameMode::Training, QStringLiteral("Training, one player"));
+    modePanels[1] = buildModePanel(GameMode::Classic, QStringLiteral("Classical, two players"));
+    modePanels[2] = buildModePanel(GameMode::Duplicate, QStringLiteral("Duplicate, two players"));
+
+    infoButton = button(QStringLiteral("Info"), QStringLiteral("CmdInfo"), this, {300, 3450, 1300, 375});
+    infoButton->setToolTip(QStringLiteral("More information"));
+    connect(infoButton, &QPushButton::clicked, this, &StartDialog::showInfo);
+    exitButton = button(QStringLiteral("Exit"), QStringLiteral("CmdExit"), this, {4080, 3450, 1300, 375});
+    exitButton->setToolTip(QStringLiteral("Exit game"));
+    // Ends the program at once: nothing is asked and nothing is written.
+    connect(exitButton, &QPushButton::clicked, qApp, &QApplication::quit);
+}
+
+QFrame* StartDialog::buildModePanel(GameMode mode, const QString& title)
+{
+    const int index = indexOf(mode);
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("FraMode%1").arg(index + 1));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setGeometry(twipsRect(150, 1800, 5400, 2650));
+    panel->hide();
+    label(title, panel, {0, 100, 5400, 300}, Qt::AlignHCenter)->setStyleSheet(QStringLiteral("font-weight: bold;"));
+
+    const bool two = hasSecondPlayer(mode);
+    const std::array<QString, 2> prompts{two ? QStringLiteral("First player's name") : QStringLiteral("What is your name ?"),
+                                         QStringLiteral("Second player's name")};
+    for (int box = 0; box < (two ? 2 : 1); ++box) {
+        label(prompts[box], panel, {600, 500 + 800 * box, 4200, 300});
+        auto* name = new SelectAllLineEdit(panel);
+        name->setObjectName(QStringLiteral("TxtName%1_%2").arg(index + 1).arg(box + 1));
+        name->setGeometry(twipsRect(600, 820 + 800 * box, 4200, 360));
+        nameBoxesOfMode[index][box] = name;
+    }
+    auto* playButton = button(QStringLiteral("Play . . ."), QStringLiteral("CmdPlay%1").arg(index + 1), panel,
+                              {1900, 2150, 1600, 400});
+    connect(playButton, &QPushButton::clicked, this, [this, mode] { play(mode); });
+    return panel;
+}
+
+void StartDialog::chooseMode(GameMode mode)
+{
+    setFixedSize(twipsToPixels(QSize(DialogWidth, OpenHeight)));
+    exitButton->move(twipsToPixels(QPoint(4080, 4600)));
+    infoButton->move(twipsToPixels(QPoint(300, 4600)));
+    description->hide();
+    for (int i = 0; i < 3; ++i) modePanels[i]->setVisible(i == indexOf(mode));
+    nameBox(mode, 1)->setFocus();
+}
+
+QLineEdit* StartDialog::nameBox(GameMode mode, int box) const { return nameBoxesOfMode[indexOf(mode)][box - 1]; }
+
+NameBoxes StartDialog::nameBoxes() const
+{
+    return {nameBoxesOfMode[0][0]->text(), nameBoxesOfMode[1][0]->text(), nameBoxesOfMode[1][1]->text(),
+            nameBoxesOfMode[2][0]->text(), nameBoxesOfMode[2][1]->text()};
+}
+
+void StartDialog::play(GameMode mode)
+{
+    const auto outcome = playFromStartDialog(mode, nameBoxes(), program.settings, program.platform);
+    if (const auto* empty = std::get_if<EmptyNameBox>(&outcome)) {
+        nameBox(mode, empty->box)->setFocus();
+        return;
+    }
+    program.platform.setBusy(true);
+    onPlay(std::get<GameStart>(outcome));
+    program.platform.setBusy(false);
+}
+
+QString StartDialog::infoText()
+{
+    const QStringList lines{
+        QString(),
+        QStringLiteral("You have tree modes of play :  "),
+        QString(),
+        QStringLiteral("TRAINING") + NoBreakSpace + QStringLiteral(": one player plays all turns trying to get the     "),
+        QStringLiteral(" highest scoring game."),
+        QString(),
+        QStringLiteral("CLASSIC ") + NoBreakSpace + QStringLiteral(": traditional game of crosswords. Players have"),
+        QStringLiteral("different letters and play at their turn."),
+        QString(),
+        QStringLiteral("DUPLICATE: all players have the same letters on board"),
+        QStringLiteral("and submit their words each turn. The highest scoring"),
+        QStringLiteral("submitted word is the one that will be played on the board.      "),
+    };
+    return lines.join(LineBreak) + LineBreak;
+}
+
+void StartDialog::showInfo()
+{
+    focusSink->setFocus();
+    program.platform.showMessage({infoText(), QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
+}
+
+}  // namespace vorbix

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+#include "game/game_start.h"
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vorbix {
+
+class FocusSink;
+struct Program;
+
+// FrmBDema: the player chooses a mode and types the names.
+class StartDialog : public QWidget {
+public:
+    using PlayHandler = std::function<void(const GameStart&)>;
+
+    StartDialog(Program& program, PlayHandler onPlay);
+
+    // The text of "Info".
+    static QString infoText();
+
+private:
+    void buildLayout();
+    QFrame* buildModePanel(GameMode mode, const QString& title);
+    void chooseMode(GameMode mode);
+    void play(GameMode mode);
+    void showInfo();
+    NameBoxes nameBoxes() const;
+    QLineEdit* nameBox(GameMode mode, int box) const;
+
+    Program& program;
+    PlayHandler onPlay;
+    FocusSink* focusSink = nullptr;
+    QPushButton* infoButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QFrame* description = nullptr;
+    std::array<QFrame*, 3> modePanels{};
+    std::array<QRadioButton*, 3> modeButtons{};
+    std::array<std::array<QLineEdit*, 2>, 3> nameBoxesOfMode{};
+};
+
+}  // namespace vorbix

@@ -1,0 +1,152 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "game/program.h"
+#include "platform/qt_platform.h"
+#include "platform/scripted_platform.h"
+#include "platform/twips.h"
+#include "ui/start_dialog.h"
+
+using namespace vorbix;
+
+class StartDialogTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    ScriptedPlatform platform;
+    Program program{platform, folder.path()};
+    std::optional<GameStart> played;
+
+    StartDialog* openDialog()
+    {
+        auto* dialog = new StartDialog(program, [this](const GameStart& start) { played = start; });
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog)) qWarning("start dialog not exposed");
+        return dialog;
+    }
+
+    template <typename Widget>
+    static Widget* child(QWidget* dialog, const char* name)
+    {
+        auto* found = dialog->findChild<Widget*>(QString::fromLatin1(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+
+    static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        program.settings = Settings{};
+        played.reset();
+    }
+
+    void opensWithNoModeAndTheDescription()
+    {
+        std::unique_ptr<StartDialog> dialog(openDialog());
+        QCOMPARE(dialog->size(), twipsToPixels(QSize(5700, 4060)));
+        for (const char* name : {"OptMode1", "OptMode2", "OptMode3"}) QVERIFY(!child<QRadioButton>(dialog.get(), name)->isChecked());
+        QVERIFY(child<QWidget>(dialog.get(), "FraDescription")->isVisible());
+        for (const char* name : {"FraMode1", "FraMode2", "FraMode3"}) QVERIFY(!child<QWidget>(dialog.get(), name)->isVisible());
+        QCOMPARE(child<QLineEdit>(dialog.get(), "TxtName2_2")->text(), QStringLiteral("Peter"));
+        QCOMPARE(child<QLineEdit>(dialog.get(), "TxtName3_2")->text(), QStringLiteral("Mathilda"));
+    }
+
+    void choosingModesLeavesOnlyTheLastPanel()
+    {
+        std::unique_ptr<StartDialog> dialog(openDialog());
+        click(child<QRadioButton>(dialog.get(), "OptMode2"));
+        click(child<QRadioButton>(dialog.get(), "OptMode1"));
+        click(child<QRadioButton>(dialog.get(), "OptMode3"));
+        QCOMPARE(dialog->size(), twipsToPixels(QSize(5700, 5800)));
+        QVERIFY(!child<QWidget>(dialog.get(), "FraDescription")->isVisible());
+        QVERIFY(!child<QWidget>(dialog.get(), "FraMode1")->isVisible());
+        QVERIFY(!child<QWidget>(dialog.get(), "FraMode2")->isVisible());
+        QVERIFY(child<QWidget>(dialog.get(), "FraMode3")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>(dialog.get(), "TxtName3_1"));
+        QCOMPARE(child<QPushButton>(dialog.get(), "CmdExit")->pos(), twipsToPixels(QPoint(4080, 4600)));
+        QCOMPARE(child<QPushButton>(dialog.get(), "CmdInfo")->pos(), twipsToPixels(QPoint(300, 4600)));
+    }
+
+    void emptyNameIsRefusedByFocus()
+    {
+        std::unique_ptr<StartDialog> dialog(openDialog());
+        click(child<QRadioButton>(dialog.get(), "OptMode2"));
+        auto* second = child<QLineEdit>(dialog.get(), "TxtName2_2");
+        second->clear();
+        click(child<QPushButton>(dialog.get(), "CmdPlay2"));
+        QVERIFY(!played);
+        QTRY_COMPARE(QApplication::focusWidget(), second);
+        QVERIFY(platform.shown.empty());
+    }
+
+    void longClassicNamePlaysCutAndIsProposedWholeNextTime()
+    {
+        const QString typed = QStringLiteral("Maximilianus Long");
+        {
+            std::unique_ptr<StartDialog> dialog(openDialog());
+            click(child<QRadioButton>(dialog.get(), "OptMode2"));
+            auto* first = child<QLineEdit>(dialog.get(), "TxtName2_1");
+            QTRY_COMPARE(first->selectedText(), QStringLiteral("Nina"));
+            QTest::keyClicks(first, typed);
+            platform.queueRandom(0.2);
+            click(child<QPushButton>(dialog.get(), "CmdPlay2"));
+        }
+        QVERIFY(played);
+        QCOMPARE(played->mode, GameMode::Classic);
+        QCOMPARE(played->name1, QStringLiteral("Maximilian"));
+        QCOMPARE(played->currentPlayer, 1);
+        std::unique_ptr<StartDialog> next(openDialog());
+        QCOMPARE(child<QLineEdit>(next.get(), "TxtName2_1")->text(), typed);
+    }
+
+    void trainingStartStoresAllFiveBoxes()
+    {
+        std::unique_ptr<StartDialog> dialog(openDialog());
+        child<QLineEdit>(dialog.get(), "TxtName2_2")->setText(QStringLiteral("Hidden two"));
+        child<QLineEdit>(dialog.get(), "TxtName3_1")->setText(QStringLiteral("Hidden three"));
+        click(child<QRadioButton>(dialog.get(), "OptMode1"));
+        click(child<QPushButton>(dialog.get(), "CmdPlay1"));
+        QVERIFY(played);
+        QCOMPARE(played->name1, QStringLiteral("Paul"));
+        QCOMPARE(program.settings.classicName2, QStringLiteral("Hidden two"));
+        QCOMPARE(program.settings.duplicateName1, QStringLiteral("Hidden three"));
+    }
+
+    void infoShowsItsText()
+    {
+        std::unique_ptr<StartDialog> dialog(openDialog());
+        platform.queueAnswer(MessageAnswer::Ok);
+        click(child<QPushButton>(dialog.get(), "CmdInfo"));
+        QCOMPARE(platform.shown.size(), size_t(1));
+        const ShownBox& box = platform.shown.back();
+        QCOMPARE(box.title, QStringLiteral("Vorbix"));
+        QCOMPARE(box.icon, MessageIcon::Information);
+        QVERIFY(box.text.startsWith(QStringLiteral("\r\nYou have tree modes of play :  \r\n\r\nTRAINING\u00A0: one player")));
+        QVERIFY(box.text.contains(QStringLiteral("\r\nCLASSIC \u00A0: traditional game of crosswords. Players have\r\n")));
+        QVERIFY(box.text.endsWith(QStringLiteral("played on the board.      \r\n")));
+        QCOMPARE(box.text.count(QStringLiteral("\r\n")), 12);
+    }
+
+    void classicLeaderIsDrawnAboutHalfAndHalfUnseeded()
+    {
+        QtPlatform desktop;
+        Settings settings;
+        const NameBoxes names = nameBoxesFrom(settings);
+        int second = 0;
+        constexpr int draws = 4000;
+        for (int i = 0; i < draws; ++i)
+            second += std::get<GameStart>(playFromStartDialog(GameMode::Classic, names, settings, desktop)).currentPlayer == 2;
+        // Five standard deviations either side of 2000.
+        QVERIFY2(second > 1840 && second < 2160, qPrintable(QString::number(second)));
+    }
+};
+
+QTEST_MAIN(StartDialogTest)
+#include "start_dialog_test.moc"
