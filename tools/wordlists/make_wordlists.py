@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
 """Build the game's three word lists from Debian word-list packages.
 
-    data/vorbix1.ret  English  wamerican (wamerican-large only fills a length
-                               that wamerican cannot fill)
-    data/vorbix2.ret  French   every word form of hunspell-fr-comprehensive,
-                               with wfrench as the list of common words
-    data/vorbix3.ret  Spanish  wspanish
+    data/vorbix1.ret  English  wamerican; wamerican-large only where
+                               wamerican cannot fill a length (it never has
+                               to), wamerican-small to rank
+    data/vorbix2.ret  French   the word forms of hunspell-fr-comprehensive,
+                               wfrench to rank and to fill the gaps
+    data/vorbix3.ret  Spanish  wspanish, the texts of fortunes-es to rank
 
-Every source entry goes through the same filter: an entry holding an
-upper-case letter is a proper noun or an acronym and is dropped; accents and
-other diacritics are removed (NFD, combining marks dropped), oe and ae
-ligatures are spelled out; the word is upper-cased and kept only if it is
-made of the letters A to Z alone (no apostrophe, hyphen, digit, dot...).
+Filter, the same for every source: an entry holding an upper-case letter is
+a proper noun or an acronym and is dropped; accents and other diacritics
+are removed (NFD, combining marks dropped), the ligatures oe and ae are
+spelled out, the word is upper-cased and kept only if it is made of the
+letters A to Z alone (no apostrophe, hyphen, digit, dot...).
 
 French word forms: the dictionary (fr.dic with its affix file fr.aff) is
 expanded by the affix expansion below, which follows the two-character
@@ -20,23 +21,30 @@ file. (unmunch is not used: it reads these flags one character at a time
 and ignores continuation classes, so it invents tens of thousands of
 non-words and misses common forms such as GRAMMES or LITRES.) Every form is
 then checked with hunspell against the same dictionary and kept only if
-hunspell accepts it, so no form outside the dictionary gets in.
+hunspell accepts it. The dictionary alone has too few words of 4 and of 5
+letters; the rest of these two lengths comes from wfrench.
 
 Ranking. The game needs an exact number of words of each length (LAYOUT).
-For each length the words are ranked by these keys, best first:
-  1. the word is in the smaller list of its language (wamerican; wfrench);
-     Spanish has a single list, so all its words tie here;
-  2. the word has a vowel (A E I O U Y): vowelless entries are mostly
-     abbreviations, units and roman numerals;
-  3. the word is a base form: for French, a headword of the hunspell
-     dictionary rather than a form made with an affix; for English and
-     Spanish, not a plural, i.e. not the word minus a final S or ES;
-  4. for the block of words of ten letters and more only: shorter first.
-Whole groups of equal keys are taken best first; the group that does not fit
-whole is thinned evenly through its alphabetical order (every n-th word), so
-that no initial letter loses more than another. Each file is then sorted by
-length and alphabetically within a length. Nothing depends on the order of
-a set or on the machine: the same package versions give the same bytes.
+The words of one length (or of the block of 10 letters and more) are
+ranked by these keys, best first:
+  1. from the main source before a filler: English, wamerican before
+     words only in wamerican-large; French, dictionary forms before words
+     only in wfrench;
+  2. a word before an abbreviation: an abbreviation has no vowel
+     (A E I O U Y), or in English is a roman numeral such as XIV;
+  3. more common: English, in wamerican-small; French, in wfrench;
+     Spanish, more often seen in the Spanish prose of fortunes-es (word
+     counts, highest first; Debian has no smaller Spanish list);
+  4. a base form before a derived one: French, a headword of the
+     dictionary before a form made with an affix; otherwise, not a plural
+     (WORDS or WORDES while WORD is in the list too);
+  5. in the block of 10 letters and more only: shorter first.
+Whole groups of equal keys are taken best first; the group that does not
+fit whole is thinned evenly through its alphabetical order (every n-th
+word), so that no initial letter loses more than another. Each file is
+then sorted by length and alphabetically within a length. Nothing depends
+on the order of a set or on the machine: the same package versions give
+the same bytes.
 
 Usage: make_wordlists.py [--out DIR]
 Exits non-zero, writing nothing, when a source is missing or a length cannot
@@ -49,11 +57,11 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import unicodedata
 
 DICT_DIR = "/usr/share/dict"
 HUNSPELL_FR = "/usr/share/hunspell/fr"  # fr.dic and fr.aff
+SPANISH_TEXTS = "/usr/share/games/fortunes/es"  # *.fortunes, Spanish prose
 
 # Words per length 2..9, then the block of words of 10 letters and more.
 # The game has the index ranges built in: these counts must not change.
@@ -68,6 +76,7 @@ LONG = 10  # first length of the last block
 
 LETTERS = re.compile(r"[A-Z]+")
 VOWELS = set("AEIOUY")
+ROMAN = re.compile(r"C{0,3}(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})")
 
 
 class BuildError(Exception):
@@ -238,13 +247,25 @@ def hunspell_accepts(words, dictionary):
 # ---------------------------------------------------------------- ranking
 
 def plural_of_other(word, pool):
-    return (word.endswith("S") and word[:-1] in pool) or \
-           (word.endswith("ES") and word[:-2] in pool)
+    """True for WORDS or WORDES when WORD (three letters or more) is in
+    the pool too."""
+    return any(word.endswith(end) and len(word) - len(end) >= 3 and
+               word[:-len(end)] in pool for end in ("S", "ES"))
 
 
-def select(language, pool, common, is_derived):
+def vowelless(word):
+    return not set(word) & VOWELS
+
+
+def english_abbreviation(word):
+    """Vowelless, or a roman numeral such as XIV (wamerican has many)."""
+    return vowelless(word) or (len(word) >= 2 and bool(ROMAN.fullmatch(word)))
+
+
+def select(language, pool, rank):
     """Pick the words of each length as the ranking says; return them
-    sorted by length, then alphabetically."""
+    sorted by length, then alphabetically. rank(word) gives the ranking
+    keys of a word, smaller first."""
     chosen = []
     for i, need in enumerate(LAYOUT[language]):
         length = i + 2
@@ -259,20 +280,21 @@ def select(language, pool, common, is_derived):
                              f"only {len(cands)} available")
         groups = {}
         for w in cands:
-            key = (w not in common, not (set(w) & VOWELS), is_derived(w),
-                   len(w) if length >= LONG else 0)
+            key = rank(w) + ((len(w),) if length >= LONG else ())
             groups.setdefault(key, []).append(w)
+        room = need
         for key in sorted(groups):
             group = sorted(groups[key])
-            room = need - (len(chosen) - sum(LAYOUT[language][:i]))
-            if room <= 0:
-                break
             if len(group) <= room:
                 chosen.extend(group)
+                room -= len(group)
             else:  # thin evenly through the alphabet
                 n = len(group)
                 chosen.extend(group[(2 * k + 1) * n // (2 * room)]
                               for k in range(room))
+                room = 0
+            if room == 0:
+                break
     chosen.sort(key=lambda w: (len(w), w))
     if len(chosen) != TOTALS[language] or len(set(chosen)) != len(chosen):
         raise BuildError(f"{language}: internal error, {len(chosen)} words")
@@ -280,36 +302,62 @@ def select(language, pool, common, is_derived):
 
 
 def build_english():
-    small = read_word_list(os.path.join(DICT_DIR, "american-english"))
+    small = read_word_list(os.path.join(DICT_DIR, "american-english-small"))
+    main = read_word_list(os.path.join(DICT_DIR, "american-english"))
     large = read_word_list(os.path.join(DICT_DIR, "american-english-large"))
-    pool = small | large
-    return select("English", pool, small, lambda w: plural_of_other(w, pool))
+    pool = main | large
+    return select("English", pool, lambda w: (
+        w not in main, english_abbreviation(w), w not in small,
+        plural_of_other(w, pool)))
 
 
 def build_french():
     aff, dic = HUNSPELL_FR + ".aff", HUNSPELL_FR + ".dic"
     forms, headwords = expand_dictionary(aff, dic)
     accepted = hunspell_accepts(forms, HUNSPELL_FR)
-    pool, base = set(), set()
+    forms, base = set(), set()
     for form in accepted:
         word = normalize(form)
         if word:
-            pool.add(word)
+            forms.add(word)
             if form in headwords:
                 base.add(word)
     common = read_word_list(os.path.join(DICT_DIR, "french"))
-    return select("French", pool, common, lambda w: w not in base)
+    pool = forms | common
+    return select("French", pool, lambda w: (
+        w not in forms, vowelless(w), w not in common,
+        w not in base if w in forms else plural_of_other(w, pool)))
+
+
+def word_counts(folder, suffix):
+    """How often each word occurs in the texts of a folder (any case)."""
+    names = sorted(n for n in os.listdir(folder) if n.endswith(suffix)) \
+        if os.path.isdir(folder) else []
+    if not names:
+        raise BuildError(f"no texts {folder}/*{suffix}")
+    counts = {}
+    for name in names:
+        with open(os.path.join(folder, name), encoding="utf-8",
+                  errors="replace") as f:
+            for token in re.findall(r"[^\W\d_]+", f.read()):
+                word = normalize(token.lower())
+                if word:
+                    counts[word] = counts.get(word, 0) + 1
+    return counts
 
 
 def build_spanish():
     pool = read_word_list(os.path.join(DICT_DIR, "spanish"))
-    return select("Spanish", pool, pool, lambda w: plural_of_other(w, pool))
+    counts = word_counts(SPANISH_TEXTS, ".fortunes")
+    return select("Spanish", pool, lambda w: (
+        False, vowelless(w), -counts.get(w, 0), plural_of_other(w, pool)))
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--out", default=os.path.join(here, "..", "..", "data"),
+    parser.add_argument("--out", default=os.path.normpath(
+                            os.path.join(here, "..", "..", "data")),
                         help="folder to write the .ret files to")
     args = parser.parse_args()
     lists, failed = {}, False
