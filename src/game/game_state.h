@@ -66,6 +66,16 @@ struct GameState {
     std::int16_t endRackValue = 0;
     std::int16_t historyCount = 0;
 
+    // The clocks: the turn clock starts from zero at every turn.
+    bool turnClockRunning = false;
+    bool clockActive = false;
+    int turnSeconds = 0;
+    int turnMinutes = 0;
+    int turnHours = 0;
+    QString turnTime = QStringLiteral("00:00:00");
+    QString gameTime = QStringLiteral("00:00:00");
+    int reminderDue = 0;
+
     // Index 0 unused throughout, so that arrays are read by number.
     std::array<TileState, TileCount + 1> tiles{};
     std::array<int, SquareCount + 1> squareTile{};

@@ -2,14 +2,20 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
+#include "dictionary/word_list.h"
+#include "game/error_report.h"
+#include "game/game_display.h"
 #include "game/game_state.h"
+#include "platform/platform.h"
 #include "storage/settings.h"
 
 namespace vorbix {
 
-class Platform;
+class GameView;
+class ShellView;
 
 // The records that live for the whole run, owned in one place and passed to
 // every procedure that acts on them.
@@ -17,11 +23,20 @@ struct Program {
     Program(Platform& platform, QString directory) : platform(platform), directory(std::move(directory)) {}
 
     Platform& platform;
+    // The windows around the game; none in tests that need no window.
+    ShellView* shell = nullptr;
     // Where the data files are: the current directory of the run.
     QString directory;
     Settings settings;
     // The game of the main window; none while no main window is open.
     std::optional<GameState> game;
+    // What the main window shows of the game, and the window itself.
+    GameDisplay display;
+    GameView* view = nullptr;
+    TimerId clockTick = 0;
+    TimerId reminderTimer = 0;
+    // Counts the games of the run, so that work deferred for a closed game is dropped.
+    int gameSerial = 0;
 
     // Set from the splash until the main window loads.
     bool startupPhase = true;
@@ -30,6 +45,16 @@ struct Program {
     bool startDialogReopened = false;
     // Set whenever a tracked secondary window closes; read by the error window.
     bool windowClosed = false;
+    WordList wordList;
+    // Set when the chosen list's file does not exist: lookups and the finder refuse.
+    bool wordListMissing = false;
+    ErrorReport errorReport;
+    // Error windows in a row; the third ends the program.
+    std::uint8_t errorCount = 0;
+    // Set while the word finder exists.
+    bool finderOpen = false;
+    // Set while the options window is open: no reminder is given then.
+    bool optionsOpen = false;
 
     QString settingsPath() const;
 };

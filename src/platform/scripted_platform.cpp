@@ -1,19 +1,31 @@
 #include "platform/scripted_platform.h"
 
+#include <cstdio>
+
 namespace vorbix {
 
 ScriptedPlatform::ScriptedPlatform() : clock(QDate(2026, 1, 1), QTime(12, 0)) {}
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what)
+{
+    std::fprintf(stderr, "unexpected box: %s\n", what.c_str());
+    throw UnexpectedBox{what};
+}
+
+}  // namespace
 
 template <typename Wanted>
 Wanted ScriptedPlatform::takeAnswer(const ShownBox& box)
 {
     shown.push_back(box);
     const QString what = QStringLiteral("box \"%1\": %2").arg(box.title, box.text);
-    if (answers.empty()) throw UnexpectedBox("no answer queued for " + what.toStdString());
+    if (answers.empty()) fail("no answer queued for " + what.toStdString());
     Answer answer = answers.front();
     answers.pop_front();
     if (!std::holds_alternative<Wanted>(answer))
-        throw UnexpectedBox("an answer of another kind was queued for " + what.toStdString());
+        fail("an answer of another kind was queued for " + what.toStdString());
     return std::get<Wanted>(answer);
 }
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <stdexcept>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -27,10 +27,10 @@ struct ShownBox {
 };
 
 // Raised when the program shows a box that the test queued no answer for,
-// or an answer of another kind.
-class UnexpectedBox : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
+// or an answer of another kind. Deliberately not a std::exception, so that
+// the program's error traps let it through and the test fails.
+struct UnexpectedBox {
+    std::string what;
 };
 
 // The desktop of a test: answers come from a queue, every box is recorded,

@@ -27,4 +27,9 @@ QRect twipsRect(int left, int top, int width, int height)
     return {twipsToPixels(QPoint(left, top)), twipsToPixels(QSize(width, height))};
 }
 
+QSize windowClientSize(int widthTwips, int heightTwips)
+{
+    return twipsToPixels(QSize(widthTwips, heightTwips - CaptionTwips));
+}
+
 }  // namespace vorbix

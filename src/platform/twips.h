@@ -15,4 +15,8 @@ QPoint twipsToPixels(QPoint twips);
 QSize twipsToPixels(QSize twips);
 QRect twipsRect(int left, int top, int width, int height);
 
+// Window sizes are given with their caption bar; the client area is that much lower.
+constexpr int CaptionTwips = 375;
+QSize windowClientSize(int widthTwips, int heightTwips);
+
 }  // namespace vorbix

@@ -3,64 +3,257 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
+#include <QStyle>
 
-#include "game/game_state.h"
+#include "game/game_opening.h"
+#include "game/links.h"
 #include "game/main_window_closing.h"
+#include "game/new_game.h"
+#include "game/placement.h"
 #include "game/program.h"
+#include "platform/qt_platform.h"
 #include "platform/twips.h"
+#include "ui/about_window.h"
+#include "ui/focus_sink.h"
+#include "ui/play_area.h"
 
 namespace vorbix {
+
+namespace {
+
+const QString Green = QStringLiteral("color: #00ff00;");
+const QString Yellow = QStringLiteral("color: yellow;");
+const QString YellowBold = QStringLiteral("color: yellow; font-weight: bold;");
+const QString Cyan = QStringLiteral("color: cyan;");
+const QString White = QStringLiteral("color: white;");
+constexpr int CellHeight = 255;
+
+}  // namespace
 
 MainWindow::MainWindow(Program& program, const GameStart& start) : program(program)
 {
     setObjectName(QStringLiteral("FrmVorbix"));
     setAttribute(Qt::WA_DeleteOnClose);
-    program.game = newGameState(start.mode, start.name1, start.name2, start.currentPlayer);
-    program.startupPhase = false;
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(windowClientSize(11800, 8550));
+    program.view = this;
+    loadGame(program, start);
 
-    setWindowTitle(captionOf(start.mode));
-    setFixedSize(twipsToPixels(QSize(11800, 8550)));
-    summary = new QLabel(this);
-    summary->setObjectName(QStringLiteral("LblSummary"));
-    summary->setAlignment(Qt::AlignCenter);
-    QString text = QStringLiteral("Player 1: %1").arg(start.name1);
-    if (hasSecondPlayer(start.mode)) text += QStringLiteral("\nPlayer 2: %1").arg(start.name2);
-    summary->setText(text);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(summary);
+    area = new PlayArea(program, this);
+    area->setGeometry(rect());
+    focusSink = new FocusSink(this);
+    addLabel(QStringLiteral("LblVorbix"), QStringLiteral("Vorbix"), {8580, 60, 2655, 435},
+             QStringLiteral("color: white; font: bold 20pt;"));
+    auto* rule = new QWidget(this);
+    rule->setGeometry(twipsRect(7980, 540, 4200, 15));
+    rule->setStyleSheet(QStringLiteral("background: white;"));
+    infoLine = addLabel(QStringLiteral("Info"), QString(), {8160, 660, 3435, 975}, White);
+    infoLine->setAlignment(Qt::AlignCenter);
+    infoLine->setWordWrap(true);
+    buildScoreTable();
+    buildCommands();
+    buildTools();
+    applyModeLayout();
+    displayChanged();
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
 
-QString MainWindow::captionOf(GameMode mode)
+MainWindow::~MainWindow()
 {
-    static const QString prefix = QStringLiteral("Vorbix          - ");
-    switch (mode) {
-    case GameMode::Classic: return prefix + QStringLiteral("Classic mode");
-    case GameMode::Duplicate: return prefix + QStringLiteral("Duplicate mode");
-    case GameMode::Training: break;
-    }
-    return prefix + QStringLiteral("Training mode");
+    if (program.view == this) program.view = nullptr;
 }
+
+QLabel* MainWindow::addLabel(const QString& name, const QString& text, QRect twips, const QString& style)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setStyleSheet(style);
+    return label;
+}
+
+QPushButton* MainWindow::addButton(const QString& name, const QString& text, const QString& tooltip, QRect twips)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setToolTip(tooltip);
+    button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return button;
+}
+
+QPushButton* MainWindow::addIcon(const QString& name, int icon, const QString& tooltip, QPoint twips)
+{
+    QPushButton* button = addButton(name, QString(), tooltip, {twips.x(), twips.y(), 435, 435});
+    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    button->setIconSize(twipsToPixels(QSize(300, 300)));
+    return button;
+}
+
+void MainWindow::buildScoreTable()
+{
+    struct Cell {
+        const char* name;
+        const char* text;
+        int left;
+        int top;
+        const QString& style;
+        const char* tooltip;
+    };
+    const Cell cells[] = {
+        {"LblHeadPlayer", "Player", 8160, 2520, Green, ""},
+        {"LblHeadPoints", "Pts", 9360, 2520, Green, ""},
+        {"LblHeadLetters", "Letters", 9780, 2520, Green, ""},
+        {"LblHeadAverage", "Aver.", 10770, 2520, Green, ""},
+        {"LblNJ11", "", 8100, 2820, YellowBold, "Player's name"},
+        {"LblTotJ1", "0", 9300, 2820, Yellow, "Points"},
+        {"LblLJ1", "", 9720, 2820, Cyan, "Letters in player's strand"},
+        {"LblMoyJ1", "", 10800, 2820, White, "Average"},
+        {"LblNJ22", "", 8100, 3120, YellowBold, "Player's name"},
+        {"LblTotJ2", "0", 9300, 3120, Yellow, "Points"},
+        {"LblLJ2", "", 9720, 3120, Cyan, "Letters in player's strand"},
+        {"LblMoyJ2", "", 10800, 3120, White, "Average"},
+        {"LblHeadTurn", "Turn/Time", 8040, 3630, Green, ""},
+        {"LblHeadTime", "Time", 9300, 3630, Green, ""},
+        {"LblHeadGameAverage", "Aver.", 10140, 3630, Green, ""},
+        {"LblHeadTotal", "Total", 10800, 3630, Green, ""},
+        {"LblTirage", "1", 8100, 3930, White, "Turn"},
+        {"LblTps1", "00:00", 8640, 3930, Yellow, "Turn/Game timing"},
+        {"LblTps2", "00:00:00", 9240, 3930, White, "Game timing"},
+        {"LblMoyenne", "", 10140, 3930, White, "Average"},
+        {"LblTotal", "0", 10800, 3930, White, "Total points"},
+    };
+    for (const Cell& cell : cells) {
+        const int width = QString::fromLatin1(cell.name).startsWith(QLatin1String("LblL")) ? 1100 : 900;
+        QLabel* label = addLabel(QString::fromLatin1(cell.name), QString::fromLatin1(cell.text),
+                                 {cell.left, cell.top, width, CellHeight}, cell.style);
+        label->setToolTip(QString::fromLatin1(cell.tooltip));
+    }
+    closingRule = new QWidget(this);
+    closingRule->setStyleSheet(QStringLiteral("background: white;"));
+    closingRule->setGeometry(twipsRect(7980, 3360, 4200, 15));
+}
+
+void MainWindow::buildCommands()
+{
+    struct Command {
+        GameCommand command;
+        const char* name;
+        const char* text;
+        const char* tooltip;
+        QRect twips;
+    };
+    const Command table[] = {
+        {GameCommand::CountPoints, "CmdPoint", "Count the points", "Count the points of the turn", {8640, 4440, 2295, 435}},
+        {GameCommand::TradeLetters, "CmdEchange", "Trade letters off", "Select the letters you want to trade off",
+         {9810, 5040, 1815, 375}},
+        {GameCommand::SkipTurn, "CmdPasse", "Skip your turn", "Skip your turn", {7950, 5460, 1815, 375}},
+        {GameCommand::RemainingLetters, "CmdReste", "Remaining letters", "Letters in bag", {9810, 5460, 1815, 375}},
+        {GameCommand::ReturnTiles, "CmdRange", "Letters on the rack", "Range used letters", {7950, 5880, 1815, 375}},
+    };
+    for (const Command& c : table)
+        commands[static_cast<int>(c.command)] =
+            addButton(QString::fromLatin1(c.name), QString::fromLatin1(c.text), QString::fromLatin1(c.tooltip), c.twips);
+
+    QPushButton* newGameButton =
+        addButton(QStringLiteral("CmdNew"), QStringLiteral("New game"), QStringLiteral("Start a new game"), {7950, 5040, 1815, 375});
+    connect(newGameButton, &QPushButton::clicked, this, [this] { newGame(program); });
+    addButton(QStringLiteral("CmdRecap1"), QStringLiteral("History"), QStringLiteral("Game history"), {9810, 5880, 1815, 375});
+    connect(commands[static_cast<int>(GameCommand::RemainingLetters)], &QPushButton::clicked, this,
+            [this] { showBagLetters(program); });
+    connect(commands[static_cast<int>(GameCommand::ReturnTiles)], &QPushButton::clicked, this,
+            [this] { returnTilesToRack(program); });
+}
+
+void MainWindow::buildTools()
+{
+    addLabel(QStringLiteral("LblTools"), QStringLiteral("Tools"), {8100, 6360, 1300, CellHeight}, White);
+    addLabel(QStringLiteral("LblGames"), QStringLiteral("Games"), {9960, 6360, 1300, CellHeight}, White);
+    addLabel(QStringLiteral("LblProgram"), QStringLiteral("Program"), {8820, 7200, 1300, CellHeight}, White);
+    addIcon(QStringLiteral("CmdCherche"), QStyle::SP_FileDialogContentsView, QStringLiteral("All words possible"), {8100, 6660});
+    addIcon(QStringLiteral("CmdDico"), QStyle::SP_FileDialogDetailedView, QStringLiteral("Dictionary"), {8640, 6660});
+    addIcon(QStringLiteral("CmdMeilleur"), QStyle::SP_DialogYesButton, QStringLiteral("The high scores"), {9180, 6660});
+    addIcon(QStringLiteral("CmdOuvre"), QStyle::SP_DialogOpenButton, QStringLiteral("Open a saved game"), {9960, 6660});
+    commands[static_cast<int>(GameCommand::SaveGame)] =
+        addIcon(QStringLiteral("CmdEnreg"), QStyle::SP_DialogSaveButton, QStringLiteral("Save game"), {10500, 6660});
+    addIcon(QStringLiteral("CmdSupp"), QStyle::SP_TrashIcon, QStringLiteral("Delete"), {11040, 6660});
+    addIcon(QStringLiteral("CmdOp"), QStyle::SP_FileDialogListView, QStringLiteral("Options"), {8820, 7500});
+    QPushButton* about =
+        addIcon(QStringLiteral("CmdAp"), QStyle::SP_MessageBoxInformation, QStringLiteral("About Vorbix"), {9360, 7500});
+    connect(about, &QPushButton::clicked, this, [this] {
+        moveFocusToSink();
+        showAboutWindow(this);
+    });
+    QPushButton* links =
+        addIcon(QStringLiteral("CmdLinks"), QStyle::SP_DirLinkIcon, QStringLiteral("Links to worvane"), {9900, 7500});
+    connect(links, &QPushButton::clicked, this, [this] {
+        moveFocusToSink();
+        openLinksPage(program);
+    });
+    QPushButton* exit = addIcon(QStringLiteral("CmdQuitte"), QStyle::SP_DialogCloseButton, QStringLiteral("Exit"), {10440, 7500});
+    connect(exit, &QPushButton::clicked, this, [this] {
+        moveFocusToSink();
+        close();
+    });
+}
+
+void MainWindow::applyModeLayout()
+{
+    const GameMode mode = program.game->mode;
+    auto find = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
+    if (mode == GameMode::Training) {
+        for (const char* name : {"LblNJ22", "LblTotJ2", "LblLJ2", "LblMoyJ2", "LblHeadGameAverage", "LblHeadTotal",
+                                 "LblMoyenne", "LblTotal"})
+            find(name)->hide();
+        closingRule->move(closingRule->x(), twipsToPixels(3070));
+    }
+    if (mode == GameMode::Duplicate) {
+        for (const char* name : {"LblHeadLetters", "LblLJ1", "LblLJ2"}) find(name)->hide();
+        for (const char* name : {"LblHeadAverage", "LblMoyJ1", "LblMoyJ2"}) find(name)->move(twipsToPixels(9720), find(name)->y());
+    }
+}
+
+void MainWindow::displayChanged()
+{
+    if (!program.game) return;
+    const GameState& game = *program.game;
+    const GameDisplay& display = program.display;
+    setWindowTitle(display.caption);
+    infoLine->setText(displayText(display.infoLine));
+    for (int i = 0; i < GameCommandCount; ++i) commands[i]->setEnabled(display.enabled[i]);
+    auto set = [this](const char* name, const QString& text) {
+        findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
+    };
+    set("LblNJ11", game.player1.name);
+    set("LblTotJ1", QString::number(game.player1.score));
+    set("LblLJ1", display.rackLetters[1]);
+    set("LblMoyJ1", game.player1.average);
+    set("LblNJ22", game.player2.name);
+    set("LblTotJ2", QString::number(game.player2.score));
+    set("LblLJ2", display.rackLetters[2]);
+    set("LblMoyJ2", game.player2.average);
+    set("LblTirage", QString::number(game.turnNumber));
+    set("LblTps1", display.turnClock);
+    set("LblTps2", display.gameClock);
+    set("LblMoyenne", game.gameAverage);
+    set("LblTotal", QString::number(game.gameTotal));
+    area->update();
+}
+
+void MainWindow::moveFocusToSink() { focusSink->setFocus(); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    switch (closeMainWindow(program)) {
-    case CloseOutcome::KeepWindow:
+    const CloseOutcome outcome = closeMainWindow(program);
+    if (outcome == CloseOutcome::KeepWindow) {
         event->ignore();
         return;
-    case CloseOutcome::EndProgram:
-        event->accept();
-        program.game.reset();
-        QApplication::quit();
-        return;
-    case CloseOutcome::CloseWindow:
-        event->accept();
-        program.game.reset();
-        return;
     }
+    event->accept();
+    closeGame(program);
+    if (outcome == CloseOutcome::EndProgram) QApplication::quit();
 }
 
 }  // namespace vorbix

@@ -2,27 +2,52 @@
 
 #include <QWidget>
 
-#include "game/game_start.h"
+#include <array>
+
+#include "game/game_display.h"
+#include "game/game_view.h"
 
 class QLabel;
+class QPushButton;
 
 namespace vorbix {
 
+class FocusSink;
+class PlayArea;
+struct GameStart;
 struct Program;
 
 // FrmVorbix: the window of one game; it lives exactly as long as the game.
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public GameView {
 public:
     MainWindow(Program& program, const GameStart& start);
+    ~MainWindow() override;
 
-    static QString captionOf(GameMode mode);
+    PlayArea* playArea() const { return area; }
+
+    void displayChanged() override;
+    void showWindow() override { show(); }
+    void moveFocusToSink() override;
+    void closeWindow() override { close(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildScoreTable();
+    void buildCommands();
+    void buildTools();
+    void applyModeLayout();
+    QLabel* addLabel(const QString& name, const QString& text, QRect twips, const QString& style);
+    QPushButton* addButton(const QString& name, const QString& text, const QString& tooltip, QRect twips);
+    QPushButton* addIcon(const QString& name, int icon, const QString& tooltip, QPoint twips);
+
     Program& program;
-    QLabel* summary = nullptr;
+    PlayArea* area = nullptr;
+    FocusSink* focusSink = nullptr;
+    QLabel* infoLine = nullptr;
+    QWidget* closingRule = nullptr;
+    std::array<QPushButton*, GameCommandCount> commands{};
 };
 
 }  // namespace vorbix

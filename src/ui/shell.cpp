@@ -2,18 +2,27 @@
 
 #include <QDir>
 
+#include "dictionary/word_list_loading.h"
 #include "game/program.h"
 #include "platform/platform.h"
 #include "storage/settings.h"
+#include "ui/dictionary_window.h"
+#include "ui/error_window.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 #include "ui/start_dialog.h"
+#include "ui/word_finder_window.h"
 
 namespace vorbix {
 
-Shell::Shell(Program& program) : program(program) {}
+Shell::Shell(Program& program) : program(program) { program.shell = this; }
 
-Shell::~Shell() = default;
+Shell::~Shell()
+{
+    if (program.shell == this) program.shell = nullptr;
+    delete finder.data();
+    delete error.data();
+}
 
 bool Shell::start()
 {
@@ -34,6 +43,9 @@ bool Shell::start()
 void Shell::finishLoading()
 {
     program.startDirectory = program.directory;
+    program.platform.setBusy(true);
+    loadWordList(program);
+    program.platform.setBusy(false);
     showStartDialog();
     splash.reset();
     program.windowClosed = true;
@@ -52,6 +64,42 @@ void Shell::openMainWindow(const GameStart& start)
     dialog->close();
     program.startDialogReopened = false;
     program.windowClosed = true;
+}
+
+void Shell::showErrorWindow()
+{
+    if (!error) {
+        const auto hideStartDialog = [this] {
+            if (dialog) dialog->hide();
+        };
+        const auto showStartDialogAgain = [this] {
+            if (dialog)
+                dialog->show();
+            else
+                showStartDialog();
+        };
+        error = new ErrorWindow(program, {hideStartDialog, showStartDialogAgain, [this] { endProgram(); }});
+    }
+    error->show();
+    error->raise();
+    error->activateWindow();
+}
+
+void Shell::openDictionary()
+{
+    if (!dictionary) dictionary = std::make_unique<DictionaryWindow>(program);
+    dictionary->show();
+    dictionary->raise();
+    dictionary->activateWindow();
+}
+
+void Shell::openWordFinder()
+{
+    if (!finder) finder = new WordFinderWindow(program, window ? window->pos() : QPoint());
+    finder->show();
+    finder->raise();
+    finder->activateWindow();
+    finder->refillAndSearch();
 }
 
 }  // namespace vorbix

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
+#include "game/shell_view.h"
+#include "ui/dictionary_window.h"
+#include "ui/error_window.h"
 #include "ui/main_window.h"
 #include "ui/start_dialog.h"
+#include "ui/word_finder_window.h"
 
 namespace vorbix {
 
@@ -13,17 +19,27 @@ class SplashWindow;
 struct Program;
 
 // Start-up and the road from the splash to the start dialog and the main window.
-class Shell {
+class Shell : public ShellView {
 public:
     explicit Shell(Program& program);
-    ~Shell();
+    ~Shell() override;
 
     // False when the program must end at once: another copy is running.
     bool start();
-    void showStartDialog();
+    void showStartDialog() override;
+    void showErrorWindow() override;
+    // The dictionary window: created at its first opening, only hidden afterwards.
+    void openDictionary();
+    // The word finder on the current player's rack, which searches at once.
+    void openWordFinder();
 
     StartDialog* startDialog() const { return dialog; }
     MainWindow* mainWindow() const { return window; }
+    ErrorWindow* errorWindow() const { return error; }
+    DictionaryWindow* dictionaryWindow() const { return dictionary.get(); }
+    WordFinderWindow* wordFinderWindow() const { return finder; }
+    // How the program ends at once, with nothing asked or written; tests replace it.
+    void setProgramEnd(std::function<void()> end) { endProgram = std::move(end); }
 
 private:
     void finishLoading();
@@ -33,6 +49,10 @@ private:
     std::unique_ptr<SplashWindow> splash;
     QPointer<StartDialog> dialog;
     QPointer<MainWindow> window;
+    QPointer<ErrorWindow> error;
+    std::unique_ptr<DictionaryWindow> dictionary;
+    QPointer<WordFinderWindow> finder;
+    std::function<void()> endProgram = [] { QCoreApplication::exit(0); };
 };
 
 }  // namespace vorbix

@@ -51,7 +51,7 @@ StartDialog::StartDialog(Program& program, PlayHandler onPlay)
     setObjectName(QStringLiteral("FrmBDema"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   "));
-    setFixedSize(twipsToPixels(QSize(DialogWidth, ClosedHeight)));
+    setFixedSize(windowClientSize(DialogWidth, ClosedHeight));
     buildLayout();
 
     const NameBoxes names = nameBoxesFrom(program.settings);
@@ -141,7 +141,7 @@ QFrame* StartDialog::buildModePanel(GameMode mode, const QString& title)
 
 void StartDialog::chooseMode(GameMode mode)
 {
-    setFixedSize(twipsToPixels(QSize(DialogWidth, OpenHeight)));
+    setFixedSize(windowClientSize(DialogWidth, OpenHeight));
     exitButton->move(twipsToPixels(QPoint(4080, 4600)));
     infoButton->move(twipsToPixels(QPoint(300, 4600)));
     description->hide();

@@ -50,7 +50,7 @@ private slots:
     void opensWithNoModeAndTheDescription()
     {
         std::unique_ptr<StartDialog> dialog(openDialog());
-        QCOMPARE(dialog->size(), twipsToPixels(QSize(5700, 4060)));
+        QCOMPARE(dialog->size(), windowClientSize(5700, 4060));
         for (const char* name : {"OptMode1", "OptMode2", "OptMode3"}) QVERIFY(!child<QRadioButton>(dialog.get(), name)->isChecked());
         QVERIFY(child<QWidget>(dialog.get(), "FraDescription")->isVisible());
         for (const char* name : {"FraMode1", "FraMode2", "FraMode3"}) QVERIFY(!child<QWidget>(dialog.get(), name)->isVisible());
@@ -64,7 +64,7 @@ private slots:
         click(child<QRadioButton>(dialog.get(), "OptMode2"));
         click(child<QRadioButton>(dialog.get(), "OptMode1"));
         click(child<QRadioButton>(dialog.get(), "OptMode3"));
-        QCOMPARE(dialog->size(), twipsToPixels(QSize(5700, 5800)));
+        QCOMPARE(dialog->size(), windowClientSize(5700, 5800));
         QVERIFY(!child<QWidget>(dialog.get(), "FraDescription")->isVisible());
         QVERIFY(!child<QWidget>(dialog.get(), "FraMode1")->isVisible());
         QVERIFY(!child<QWidget>(dialog.get(), "FraMode2")->isVisible());

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "dictionary/word_list.h"
+
+namespace vorbix {
+
+struct GameState;
+struct Program;
+
+// For each length 2 to 9, the entries found, in list order.
+using FoundWords = std::array<std::vector<int>, LongestRangedLength + 1>;
+
+// The words that the letters of an upper-case text allow: for each length
+// shorter than the text (at most 8), the words whose letters are all found
+// among the text's, each letter of the text used at most once; for the
+// text's own length (2 to 9), the words made of exactly the text's letters.
+FoundWords findWords(const WordList& list, const QString& text);
+
+// What one search of the finder leaves.
+struct FinderSearch {
+    // The search text, upper-cased with its blanks' letters once a blank was given one.
+    QString shownText;
+    // Nothing when the search was refused (a blank without a letter, no word list).
+    std::optional<FoundWords> found;
+};
+
+// "Look for": asks a letter for each of the first two blanks ("?") of the
+// text, refuses without a word list, then finds the words.
+FinderSearch searchWords(Program& program, const QString& typed);
+
+// The letters of the current player's rack in increasing tile order; a blank
+// gives its letter, "?" until it has one.
+QString rackLetters(const GameState& game);
+
+}  // namespace vorbix

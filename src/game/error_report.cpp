@@ -1,0 +1,39 @@
+#include "game/error_report.h"
+
+#include "game/program.h"
+#include "game/shell_view.h"
+#include "storage/text_file.h"
+
+namespace vorbix {
+
+void reportError(Program& program, const ErrorCode& error, const QString& location)
+{
+    program.errorReport = {QString::fromLatin1(error.description), error.number, location};
+    if (program.shell) program.shell->showErrorWindow();
+}
+
+QString errorReportText(const ErrorReport& report)
+{
+    return QStringLiteral("Error n° ") + QString::number(report.number) + LineBreak + LineBreak +
+           QStringLiteral("Internal: ") + report.location + LineBreak + LineBreak + QStringLiteral("Error:") +
+           LineBreak + report.description;
+}
+
+bool downloadOffered(const Program& program) { return program.wordListMissing && program.startupPhase; }
+
+bool countErrorWindow(Program& program)
+{
+    if (program.windowClosed)
+        program.windowClosed = false;
+    else
+        ++program.errorCount;
+    return program.errorCount == 3;
+}
+
+QString downloadAddress(std::uint8_t wordListChoice)
+{
+    if (wordListChoice < 1 || wordListChoice > 3) return {};
+    return MakerSite + QStringLiteral("/remplace/replace%1.zip").arg(wordListChoice);
+}
+
+}  // namespace vorbix

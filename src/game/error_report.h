@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace vorbix {
+
+struct Program;
+
+// An error of the kind the traps report: its number and the system's text for it.
+struct ErrorCode {
+    int number;
+    const char* description;
+};
+
+inline constexpr ErrorCode FileNotFound{53, "File not found"};
+inline constexpr ErrorCode DeviceIoError{57, "Device I/O error"};
+inline constexpr ErrorCode InputPastEndOfFile{62, "Input past end of file"};
+inline constexpr ErrorCode PermissionDenied{70, "Permission denied"};
+inline constexpr ErrorCode PathFileAccessError{75, "Path/File access error"};
+
+// The last error a trap caught, with the three-digit code of the trap.
+struct ErrorReport {
+    QString description;
+    int number = 0;
+    QString location;
+
+    bool operator==(const ErrorReport&) const = default;
+};
+
+// The maker's addresses that the error window shows and downloads from.
+inline const QString MakerSite = QStringLiteral("https://www.example.org");
+inline const QString MakerWebAddress = QStringLiteral("www.example.org");
+inline const QString MakerMailAddress = QStringLiteral("contact@example.org");
+
+// What every trap does: records the error and opens the error window without waiting.
+void reportError(Program& program, const ErrorCode& error, const QString& location);
+
+// The text of the error window: number, location and description on their lines.
+QString errorReportText(const ErrorReport& report);
+
+// A missing word list at start-up turns the error window into a download offer.
+bool downloadOffered(const Program& program);
+
+// Counts a newly shown error window; true when it is the third in a row
+// without a tracked window closed in between, and the program must end.
+bool countErrorWindow(Program& program);
+
+// Where the chosen list can be downloaded; empty for a choice outside 1 to 3.
+QString downloadAddress(std::uint8_t wordListChoice);
+
+}  // namespace vorbix

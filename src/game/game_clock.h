@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace vorbix {
+
+struct Program;
+
+// The one-second tick of the main window: counts, tests the reminders,
+// follows the game and updates the clock display.
+void clockTick(Program& program);
+
+// A turn has ended: the turn clock stands still and starts again 1100 ms later.
+void startTurnClockLater(Program& program);
+
+// The reminder armed by the tick, 500 ms after the match.
+void giveReminder(Program& program);
+
+// "hh:mm:ss" one second later, after 23:59:59 comes 00:00:00.
+QString nextSecond(const QString& timeOfDay);
+
+}  // namespace vorbix

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "game/premiums.h"
+#include "game/tiles.h"
+
+namespace vorbix {
+
+// The game commands whose availability changes during a game; the others
+// are always enabled.
+enum class GameCommand { CountPoints, ReturnTiles, SkipTurn, TradeLetters, RemainingLetters, SaveGame };
+constexpr int GameCommandCount = 6;
+
+// What the main window shows beside the game state itself: the core decides
+// it, the window only paints it.
+struct GameDisplay {
+    QString caption;
+    QString infoLine;
+    std::array<bool, GameCommandCount> enabled{};
+    // Whether the slots of rack 1 and rack 2 are shown (index 0 unused).
+    std::array<bool, 3> rackShown{};
+    // The premium mark drawn on each tile; Plain for none.
+    std::array<SquareKind, TileCount + 1> tileMark{};
+    // A blank's letter stands lower once it has been dragged back to a slot.
+    std::array<bool, TileCount + 1> blankBackOnRack{};
+    // The letters of each rack as the score table shows them, set at each refill.
+    std::array<QString, 3> rackLetters;
+    QString turnClock = QStringLiteral("00:00");
+    QString gameClock = QStringLiteral("00:00:00");
+
+    bool isEnabled(GameCommand command) const { return enabled[static_cast<int>(command)]; }
+    void setEnabled(GameCommand command, bool on) { enabled[static_cast<int>(command)] = on; }
+};
+
+}  // namespace vorbix

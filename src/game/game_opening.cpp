@@ -1,0 +1,88 @@
+#include "game/game_opening.h"
+
+#include "game/error_trap.h"
+#include "game/fill_racks.h"
+#include "game/game_clock.h"
+#include "game/game_start.h"
+#include "game/game_view.h"
+#include "game/program.h"
+#include "game/view_updates.h"
+#include "platform/platform.h"
+#include "storage/text_file.h"
+
+namespace vorbix {
+
+namespace {
+
+const QString TrainingHint = QStringLiteral("To write a word, please take the letters from the strand to the board.");
+
+QString captionOf(GameMode mode)
+{
+    const QString prefix = QStringLiteral("Vorbix          - ");
+    switch (mode) {
+    case GameMode::Classic: return prefix + QStringLiteral("Classic mode");
+    case GameMode::Duplicate: return prefix + QStringLiteral("Duplicate mode");
+    case GameMode::Training: break;
+    }
+    return prefix + QStringLiteral("Training mode");
+}
+
+GameDisplay displayAtLoad(GameMode mode)
+{
+    GameDisplay display;
+    display.caption = captionOf(mode);
+    display.setEnabled(GameCommand::SkipTurn, mode == GameMode::Classic);
+    display.setEnabled(GameCommand::TradeLetters, mode != GameMode::Duplicate);
+    display.setEnabled(GameCommand::RemainingLetters, true);
+    display.rackShown[1] = true;
+    if (mode == GameMode::Duplicate) display.infoLine = QStringLiteral("Worvane game, duplicate mode for two players.");
+    return display;
+}
+
+void announceLeader(Program& program)
+{
+    GameState& game = *program.game;
+    const QString& leader = playerOf(game, game.currentPlayer).name;
+    program.platform.showMessage({LineBreak + QStringLiteral("    After a drawing by the computer,      ") + LineBreak +
+                                      LineBreak + QStringLiteral("    ") + leader + QStringLiteral(" leads."),
+                                  QString(), MessageIcon::Information, MessageButtons::Ok});
+    program.display.infoLine = leader + QStringLiteral(" leads.") + LineBreak + TrainingHint;
+    game.leaderName = leader;
+}
+
+}  // namespace
+
+void loadGame(Program& program, const GameStart& start)
+{
+    ++program.gameSerial;
+    program.game = newGameState(start.mode, start.name1, start.name2, start.currentPlayer);
+    program.display = displayAtLoad(start.mode);
+    program.startupPhase = false;
+    program.clockTick = program.platform.startTimer(1000, true, [&program] { clockTick(program); });
+    runLaterInGame(program, 500, [&program] { beginGame(program); });
+}
+
+void beginGame(Program& program)
+{
+    GameState& game = *program.game;
+    runTrapped(program, QStringLiteral("110"), [&] {
+        if (game.mode == GameMode::Training) program.display.infoLine = TrainingHint;
+        if (game.mode == GameMode::Classic) announceLeader(program);
+    });
+    requestFillRacks(program);
+    game.turnClockRunning = true;
+    refreshView(program);
+    if (program.view) program.view->showWindow();
+}
+
+void closeGame(Program& program)
+{
+    program.platform.stopTimer(program.clockTick);
+    program.platform.stopTimer(program.reminderTimer);
+    program.clockTick = 0;
+    program.reminderTimer = 0;
+    program.game.reset();
+    program.view = nullptr;
+}
+
+}  // namespace vorbix

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace vorbix {
+
+struct Program;
+struct GameStart;
+
+// The main window loads: a fresh game, the display of its mode, the clock
+// ticking, and the start of the game 500 ms later.
+void loadGame(Program& program, const GameStart& start);
+
+// The start of the game: the Classic leader is announced and the racks are filled.
+void beginGame(Program& program);
+
+// The main window closes: the game and its timers end.
+void closeGame(Program& program);
+
+}  // namespace vorbix

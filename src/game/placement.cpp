@@ -1,0 +1,124 @@
+#include "game/placement.h"
+
+#include "game/error_trap.h"
+#include "game/program.h"
+#include "game/view_updates.h"
+#include "platform/platform.h"
+#include "storage/text_file.h"
+
+namespace vorbix {
+
+namespace {
+
+const QString WrongLetter = QStringLiteral("Wrong letter-typing. Please try again.");
+
+bool isAsciiLetter(QChar c) { return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')); }
+
+// Asks until the player gives exactly one letter.
+char askBlankLetter(Platform& platform)
+{
+    const InputBox question{QStringLiteral("What letters do you want to give") + LineBreak + QStringLiteral("to the blank counter ?"),
+                            QStringLiteral("Vorbix"), QString(), std::nullopt};
+    for (;;) {
+        const QString answer = platform.askText(question);
+        if (answer.size() == 1 && isAsciiLetter(answer[0])) return answer[0].toUpper().toLatin1();
+        const QString text = answer.isEmpty() ? WrongLetter : QStringLiteral("''") + answer + QStringLiteral("''") + LineBreak + WrongLetter;
+        platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
+    }
+}
+
+void sendBackToRack(Program& program, int tile)
+{
+    GameState& game = *program.game;
+    const int rack = rackOfCurrentPlayer(game);
+    const int slot = firstFreeSlot(game, rack);
+    if (slot == NoSlot) return;
+    moveToSlot(game, tile, rack, slot);
+    program.display.tileMark[tile] = SquareKind::Plain;
+    if (isBlank(tile)) game.tiles[tile].assignedLetter = BlankLetter;
+}
+
+}  // namespace
+
+bool canPickUp(const GameState& game, int tile, bool byValueLabel)
+{
+    if (!isTile(tile)) return false;
+    const TileState& state = game.tiles[tile];
+    if (state.locked || !state.visible || state.location.place == Place::InBag) return false;
+    return !(byValueLabel && state.location.place == Place::OnBoard);
+}
+
+bool canDropOnSquare(const GameState& game, int square) { return isSquare(square) && tileOnSquare(game, square) == NoTile; }
+
+bool canDropOnSlot(const GameState& game, const GameDisplay& display, int rack, int slot)
+{
+    return (rack == 1 || rack == 2) && slot >= 1 && slot <= RackSize && display.rackShown[rack] &&
+           tileInSlot(game, rack, slot) == NoTile;
+}
+
+bool dropOnSquare(Program& program, int tile, int square)
+{
+    GameState& game = *program.game;
+    if (!canPickUp(game, tile, false) || !canDropOnSquare(game, square)) return false;
+    moveToSquare(game, tile, square);
+    if (isBlank(tile)) game.tiles[tile].assignedLetter = askBlankLetter(program.platform);
+    program.display.tileMark[tile] = kindOf(square);
+
+    if (!game.firstTurnDone)
+        program.display.infoLine = QStringLiteral("Once your word is placed on the board, click on ''Count the points''");
+    else if (game.mode != GameMode::Classic)
+        program.display.infoLine.clear();
+    program.display.setEnabled(GameCommand::CountPoints, true);
+    program.display.setEnabled(GameCommand::ReturnTiles, true);
+    program.display.setEnabled(GameCommand::SaveGame, false);
+    refreshView(program);
+    return true;
+}
+
+bool dropOnSlot(Program& program, int tile, int rack, int slot)
+{
+    GameState& game = *program.game;
+    if (!canPickUp(game, tile, false) || !canDropOnSlot(game, program.display, rack, slot)) return false;
+    moveToSlot(game, tile, rack, slot);
+    for (int each = 1; each <= RackSize; ++each)
+        program.display.tileMark[tileInSlot(game, rack, each)] = SquareKind::Plain;
+    if (isBlank(tile)) {
+        game.tiles[tile].assignedLetter = BlankLetter;
+        program.display.blankBackOnRack[tile] = true;
+    }
+    refreshView(program);
+    return true;
+}
+
+void returnTilesToRack(Program& program)
+{
+    moveFocusToSink(program);
+    GameState& game = *program.game;
+    runTrapped(program, QStringLiteral("106"), [&] {
+        for (int square = 1; square <= SquareCount; ++square) {
+            const int tile = tileOnSquare(game, square);
+            if (tile != NoTile && !isBlank(tile) && !game.tiles[tile].locked) sendBackToRack(program, tile);
+        }
+        for (int blank = FirstBlank; blank <= TileCount; ++blank)
+            if (game.tiles[blank].location.place == Place::OnBoard && !game.tiles[blank].locked)
+                sendBackToRack(program, blank);
+    });
+    program.display.setEnabled(GameCommand::CountPoints, false);
+    program.display.setEnabled(GameCommand::ReturnTiles, false);
+    refreshView(program);
+}
+
+void showBagLetters(Program& program)
+{
+    const GameState& game = *program.game;
+    QString letters;
+    for (int tile = 1; tile <= TileCount; ++tile)
+        if (inBag(game, tile)) letters += QChar::fromLatin1(TileTable[tile].letter);
+    const QString text = letters.isEmpty()
+                             ? QStringLiteral("No remaining letters.  ") + LineBreak + LineBreak
+                             : QString::number(letters.size()) + QStringLiteral(" Outdone letters: ") + LineBreak + LineBreak + letters;
+    program.platform.showMessage({text, QString(), MessageIcon::Information, MessageButtons::Ok});
+    moveFocusToSink(program);
+}
+
+}  // namespace vorbix

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace vorbix {
+
+struct Program;
+struct GameState;
+struct GameDisplay;
+
+// Tiles of the rack on display and tiles laid this turn can be picked up; a
+// tile on the board is not picked up by its value label.
+bool canPickUp(const GameState& game, int tile, bool byValueLabel);
+// Only an empty square, or a free slot of the rack on display, takes a tile.
+bool canDropOnSquare(const GameState& game, int square);
+bool canDropOnSlot(const GameState& game, const GameDisplay& display, int rack, int slot);
+
+// A refused drop changes nothing and returns false.
+bool dropOnSquare(Program& program, int tile, int square);
+bool dropOnSlot(Program& program, int tile, int rack, int slot);
+
+// "Letters on the rack": the tiles of this turn go back to the rack of the player to move.
+void returnTilesToRack(Program& program);
+// "Remaining letters": the letters still in the bag.
+void showBagLetters(Program& program);
+
+}  // namespace vorbix

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace vorbix {
+
+// What the core asks of the windows around the game; the Qt shell opens and
+// closes them, a test records the requests.
+class ShellView {
+public:
+    virtual ~ShellView() = default;
+    // A fresh start dialog, shown without blocking.
+    virtual void showStartDialog() = 0;
+    // The error window with the program's error report, shown without blocking;
+    // an open one is only brought forward.
+    virtual void showErrorWindow() = 0;
+};
+
+}  // namespace vorbix

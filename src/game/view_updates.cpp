@@ -1,0 +1,26 @@
+#include "game/view_updates.h"
+
+#include "game/game_view.h"
+#include "game/program.h"
+
+namespace vorbix {
+
+void refreshView(Program& program)
+{
+    if (program.view) program.view->displayChanged();
+}
+
+TimerId runLaterInGame(Program& program, int intervalMs, std::function<void()> work)
+{
+    const int serial = program.gameSerial;
+    return runLater(program.platform, intervalMs, [&program, serial, work = std::move(work)] {
+        if (program.game && program.gameSerial == serial) work();
+    });
+}
+
+void moveFocusToSink(Program& program)
+{
+    if (program.view) program.view->moveFocusToSink();
+}
+
+}  // namespace vorbix

@@ -1,0 +1,101 @@
+#include "ui/about_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <array>
+
+#include "platform/twips.h"
+#include "ui/version.h"
+
+namespace vorbix {
+
+namespace {
+
+constexpr int WindowWidth = 5400;
+constexpr int WindowHeight = 5300;
+
+QLabel* centredLabel(const QString& text, const QString& name, QWidget* parent, int top, int width = WindowWidth)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(twipsRect(0, top, width, 270));
+    return label;
+}
+
+void addBand(QWidget* window)
+{
+    auto* band = new QLabel(QStringLiteral("Vorbix"), window);
+    band->setObjectName(QStringLiteral("LblNom"));
+    band->setAlignment(Qt::AlignCenter);
+    band->setGeometry(twipsRect(0, 0, WindowWidth, 900));
+    band->setAutoFillBackground(true);
+    band->setBackgroundRole(QPalette::Base);
+    band->setStyleSheet(QStringLiteral("color: #800000; font: bold 22pt;"));
+    auto* line = new QFrame(window);
+    line->setGeometry(twipsRect(0, 900, WindowWidth, 15));
+    line->setStyleSheet(QStringLiteral("background: white;"));
+}
+
+void addCredits(QWidget* window)
+{
+    auto* credits = new QFrame(window);
+    credits->setObjectName(QStringLiteral("FraCredits"));
+    credits->setFrameShape(QFrame::Box);
+    credits->setFrameShadow(QFrame::Sunken);
+    credits->setGeometry(twipsRect(600, 3250, 4200, 1050));
+    const std::array<QString, 3> roles{QStringLiteral("English translation"), QStringLiteral("Test software"),
+                                       QStringLiteral("Programming")};
+    for (int i = 0; i < 3; ++i)
+        centredLabel(roles[i], QStringLiteral("LblRole%1").arg(i + 1), credits, 120 + 290 * i, 4200);
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmAp"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("  "));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight)));
+
+    addBand(this);
+    centredLabel(QStringLiteral("Version ") + ProgramVersion, QStringLiteral("LblVersion"), this, 1050);
+    const QString link = QStringLiteral("color: blue; text-decoration: underline;");
+    centredLabel(QStringLiteral("www.example.org"), QStringLiteral("LblWeb"), this, 1400)->setStyleSheet(link);
+    centredLabel(QStringLiteral("vorbix@example.org"), QStringLiteral("LblMail"), this, 1680)->setStyleSheet(link);
+    const std::array<QString, 4> lines{
+        QStringLiteral("Worvane software for one or two players."), QStringLiteral("Training mode  -  Duplicate mode"),
+        QStringLiteral("Word-research  -  Utility program"), QStringLiteral("English, french, spanish dictionnary")};
+    for (int i = 0; i < 4; ++i) centredLabel(lines[i], QStringLiteral("LblLine%1").arg(i + 1), this, 2050 + 280 * i);
+    addCredits(this);
+
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setGeometry(twipsRect(150, 4450, WindowWidth - 300, 30));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("CmdFerme"));
+    ok->setGeometry(twipsRect(2100, 4650, 1200, 375));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+}
+
+AboutWindow* showAboutWindow(QWidget* owner)
+{
+    auto* window = new AboutWindow(owner);
+    window->open();
+    return window;
+}
+
+}  // namespace vorbix

@@ -1,0 +1,136 @@
+#include "ui/dictionary_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "dictionary/word_lookup.h"
+#include "game/program.h"
+#include "platform/platform.h"
+#include "platform/twips.h"
+#include "ui/focus_sink.h"
+#include "ui/select_all_line_edit.h"
+
+namespace vorbix {
+
+namespace {
+
+constexpr int WindowWidth = 4200;
+constexpr int WindowHeight = 3200;
+constexpr int MaxWordLength = 15;
+const QColor ValidColour(0, 0, 255);
+const QColor InvalidColour(255, 0, 0);
+
+QLabel* answerLabel(const QString& text, const QString& name, QWidget* parent, int top)
+{
+    auto* shown = new QLabel(text, parent);
+    shown->setObjectName(name);
+    shown->setAlignment(Qt::AlignCenter);
+    shown->setGeometry(twipsRect(0, top, WindowWidth, 300));
+    shown->hide();
+    return shown;
+}
+
+QPushButton* button(const QString& text, const QString& name, QWidget* parent, int left)
+{
+    auto* pressed = new QPushButton(text, parent);
+    pressed->setObjectName(name);
+    pressed->setAutoDefault(true);
+    pressed->setGeometry(twipsRect(left, 2350, 1600, 420));
+    return pressed;
+}
+
+}  // namespace
+
+DictionaryWindow::DictionaryWindow(Program& program)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      program(program)
+{
+    setObjectName(QStringLiteral("FrmDic"));
+    setWindowTitle(QStringLiteral("Dictionary"));
+    setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight)));
+    buildLayout();
+}
+
+void DictionaryWindow::buildLayout()
+{
+    focusSink = new FocusSink(this);
+    wordBox = new SelectAllLineEdit(this);
+    wordBox->setObjectName(QStringLiteral("TxtRech"));
+    wordBox->setAlignment(Qt::AlignCenter);
+    wordBox->setMaxLength(MaxWordLength);
+    wordBox->setGeometry(twipsRect(600, 300, 3000, 380));
+    connect(wordBox, &QLineEdit::textChanged, this, &DictionaryWindow::wordChanged);
+
+    firstLine = answerLabel(QStringLiteral("The word"), QStringLiteral("Lbl0"), this, 850);
+    answerWord = answerLabel({}, QStringLiteral("LblRes1"), this, 1150);
+    QFont bold = answerWord->font();
+    bold.setBold(true);
+    answerWord->setFont(bold);
+    verdict = answerLabel(QStringLiteral("exist"), QStringLiteral("LblRes2"), this, 1450);
+    lastLine = answerLabel({}, QStringLiteral("Lbl1"), this, 1750);
+
+    lookButton = button(QStringLiteral("Look for"), QStringLiteral("CmdRech"), this, 400);
+    lookButton->setEnabled(false);
+    connect(lookButton, &QPushButton::clicked, this, &DictionaryWindow::lookFor);
+    auto* exitButton = button(QStringLiteral("Exit"), QStringLiteral("CmdFerme"), this, 2200);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void DictionaryWindow::wordChanged(const QString& text)
+{
+    setAnswerVisible(false);
+    lookButton->setEnabled(!text.isEmpty());
+}
+
+void DictionaryWindow::lookFor()
+{
+    focusSink->setFocus();
+    if (program.wordListMissing) {
+        program.platform.showMessage({QStringLiteral("No research is possible. No dictionary has been loaded."),
+                                      QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
+    } else {
+        program.platform.setBusy(true);
+        answerWord->clear();
+        const QString word = wordBox->text().toUpper();
+        showAnswer(word, isWordValid(program.wordList, word));
+    }
+    program.platform.setBusy(false);
+    wordBox->setFocus();
+}
+
+void DictionaryWindow::showAnswer(const QString& word, bool valid)
+{
+    answerWord->setText(QStringLiteral("'' ") + word + QStringLiteral(" ''"));
+    QPalette palette = answerWord->palette();
+    palette.setColor(QPalette::WindowText, valid ? ValidColour : InvalidColour);
+    answerWord->setPalette(palette);
+    verdict->setText(valid ? QStringLiteral("is valid") : QStringLiteral("is not valid"));
+    setAnswerVisible(true);
+}
+
+void DictionaryWindow::setAnswerVisible(bool visible)
+{
+    for (QLabel* shown : {firstLine, lastLine, answerWord, verdict}) shown->setVisible(visible);
+}
+
+void DictionaryWindow::closeEvent(QCloseEvent* event)
+{
+    // Accepted without deleting: the window is only hidden and keeps its content.
+    program.windowClosed = true;
+    event->accept();
+}
+
+void DictionaryWindow::keyPressEvent(QKeyEvent* event)
+{
+    // "Look for" is the default button: Enter in the text box presses it when it is enabled.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && lookButton->isEnabled())
+        lookButton->click();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+}  // namespace vorbix

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include "dictionary/word_list.h"
+
+using namespace vorbix;
+
+namespace {
+
+// Two words of length 2, one of 3, then a long word without a range.
+const LengthRanges SmallRanges{{{}, {}, {1, 2}, {3, 3}}};
+
+std::vector<std::string> wordsOf(const WordList& list)
+{
+    std::vector<std::string> words;
+    for (int index = 1; index <= list.count(); ++index) words.emplace_back(list.word(index));
+    return words;
+}
+
+TEST(WordListText, LineEndsReadAlike)
+{
+    const struct {
+        const char* what;
+        QByteArray text;
+    } rows[] = {
+        {"CR LF", "AA\r\nBE\r\nSKY\r\nWATERFALLS\r\n"},
+        {"LF", "AA\nBE\nSKY\nWATERFALLS\n"},
+        {"mixed, last line unended", "AA\nBE\r\nSKY\nWATERFALLS"},
+        {"lines past the count", "AA\r\nBE\r\nSKY\r\nWATERFALLS\r\nEXTRA\r\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::optional<WordList> list = WordList::fromText(row.text, 4, SmallRanges);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(wordsOf(*list), (std::vector<std::string>{"AA", "BE", "SKY", "WATERFALLS"}));
+        EXPECT_EQ(list->ranges(), SmallRanges);
+    }
+}
+
+TEST(WordListText, TooFewLinesGiveNothing)
+{
+    const struct {
+        const char* what;
+        QByteArray text;
+    } rows[] = {
+        {"empty", ""},
+        {"three lines", "AA\r\nBE\r\nSKY\r\n"},
+        {"three lines unended", "AA\r\nBE\r\nSKY"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_FALSE(WordList::fromText(row.text, 4, SmallRanges));
+    }
+}
+
+TEST(WordListText, ALineIsTakenWholeAsOneWord)
+{
+    const QByteArray text = "AA\r\n\r\nÉTÉ\r\na b\r\n";
+    const std::optional<WordList> list = WordList::fromText(text, 4, SmallRanges);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(wordsOf(*list), (std::vector<std::string>{"AA", "", "ÉTÉ", "a b"}));
+    EXPECT_TRUE(list->contains(""));
+    EXPECT_TRUE(list->contains("ÉTÉ"));
+    EXPECT_EQ(list->letterMask(3), OtherCharacter | 1u << ('T' - 'A'));
+}
+
+TEST(WordListText, ContainsWholeEntriesOnly)
+{
+    const QByteArray text = "AB\r\nAB\r\nABC\r\nABRACADABRA\r\n";
+    const std::optional<WordList> list = WordList::fromText(text, 4, SmallRanges);
+    ASSERT_TRUE(list);
+    const struct {
+        const char* word;
+        bool found;
+    } rows[] = {
+        {"AB", true}, {"ABC", true}, {"ABRACADABRA", true}, {"A", false},
+        {"ABRA", false}, {"ABCD", false}, {"abc", false}, {"", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.word);
+        EXPECT_EQ(list->contains(row.word), row.found);
+    }
+}
+
+TEST(WordListText, AnEmptyListHoldsNothing)
+{
+    const WordList empty;
+    EXPECT_EQ(empty.count(), 0);
+    EXPECT_FALSE(empty.contains(""));
+    EXPECT_FALSE(empty.contains("AA"));
+    EXPECT_EQ(empty.ranges(), LengthRanges{});
+}
+
+TEST(WordListText, ManyWordsAreAllFound)
+{
+    QByteArray text;
+    constexpr int count = 20000;
+    for (int i = 0; i < count; ++i) text += "W" + QByteArray::number(i * 7919) + "\r\n";
+    const std::optional<WordList> list = WordList::fromText(text, count, {});
+    ASSERT_TRUE(list);
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(list->contains(("W" + QByteArray::number(i * 7919)).toStdString()));
+    EXPECT_FALSE(list->contains("W1"));
+}
+
+TEST(LetterMask, MarksLettersAndAnythingElse)
+{
+    EXPECT_EQ(letterMaskOf("ABBA"), 0b11u);
+    EXPECT_EQ(letterMaskOf("ZOO"), 1u << 25 | 1u << 14);
+    EXPECT_EQ(letterMaskOf("NO-GO"), OtherCharacter | 1u << 13 | 1u << 14 | 1u << 6);
+    EXPECT_EQ(letterMaskOf("zoo"), OtherCharacter);
+    EXPECT_EQ(letterMaskOf(""), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "game/game_start.h"
+#include "game/program.h"
+#include "platform/scripted_platform.h"
+#include "ui/main_window.h"
+#include "ui/play_area.h"
+#include "ui/tile_faces.h"
+
+using namespace vorbix;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<ScriptedPlatform> platform;
+    std::unique_ptr<Program> program;
+    QPointer<MainWindow> window;
+
+    MainWindow* open(GameMode mode)
+    {
+        window = new MainWindow(*program, GameStart{mode, QStringLiteral("Anne"), QStringLiteral("Bob"), 1});
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window)) qWarning("main window not exposed");
+        platform->advance(600);
+        replaceBlanksOnRack();
+        return window;
+    }
+
+    // Drags of blanks ask for a letter; these tests drag plain tiles.
+    void replaceBlanksOnRack()
+    {
+        GameState& game = *program->game;
+        for (int slot = 1; slot <= RackSize; ++slot) {
+            if (!isBlank(tileInSlot(game, 1, slot))) continue;
+            returnToBag(game, tileInSlot(game, 1, slot));
+            int plain = 1;
+            while (!inBag(game, plain)) ++plain;
+            moveToSlot(game, plain, 1, slot);
+        }
+    }
+
+    PlayArea* area() const { return window->playArea(); }
+
+    void drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(area(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(area(), (from + to) / 2);
+        QTest::mouseMove(area(), to);
+        QTest::mouseRelease(area(), Qt::LeftButton, {}, to);
+    }
+
+    // Whether the top-left corner of the tile shows the mark colour of that square kind.
+    bool showsMark(const QRect& tile, const QColor& colour)
+    {
+        const QImage image = area()->grab(tile).toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height() / 2; ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                if (QColor(image.pixel(x, y)) == colour) return true;
+        return false;
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        platform = std::make_unique<ScriptedPlatform>();
+        program = std::make_unique<Program>(*platform, folder->path());
+    }
+
+    void cleanup()
+    {
+        delete window;
+        program.reset();
+    }
+
+    void dragsATileToTheCentreAndBack()
+    {
+        open(GameMode::Training);
+        const int tile = tileInSlot(*program->game, 1, 3);
+        drag(area()->slotRect(1, 3).center(), area()->squareRect(CentreSquare).center());
+        QCOMPARE(tileOnSquare(*program->game, CentreSquare), tile);
+        QVERIFY(window->findChild<QPushButton*>(QStringLiteral("CmdPoint"))->isEnabled());
+        QVERIFY(window->findChild<QPushButton*>(QStringLiteral("CmdRange"))->isEnabled());
+
+        drag(area()->squareRect(CentreSquare).center(), area()->slotRect(1, 3).center());
+        QCOMPARE(tileInSlot(*program->game, 1, 3), tile);
+        QCOMPARE(tileOnSquare(*program->game, CentreSquare), NoTile);
+    }
+
+    void dropOnAnOccupiedSquareChangesNothing()
+    {
+        open(GameMode::Training);
+        const int first = tileInSlot(*program->game, 1, 1);
+        const int second = tileInSlot(*program->game, 1, 2);
+        drag(area()->slotRect(1, 1).center(), area()->squareRect(CentreSquare).center());
+        drag(area()->slotRect(1, 2).center(), area()->squareRect(CentreSquare).center());
+        QCOMPARE(tileOnSquare(*program->game, CentreSquare), first);
+        QCOMPARE(tileInSlot(*program->game, 1, 2), second);
+        drag(area()->slotRect(1, 2).center(), QPoint(2, 2));
+        QCOMPARE(tileInSlot(*program->game, 1, 2), second);
+    }
+
+    void premiumMarksTakeTheColourOfTheSquare()
+    {
+        open(GameMode::Training);
+        const std::pair<int, SquareKind> squares[] = {{113, SquareKind::CentreStar},  {17, SquareKind::DoubleWord},
+                                                      {21, SquareKind::TripleLetter}, {4, SquareKind::DoubleLetter},
+                                                      {2, SquareKind::Plain}};
+        int slot = 1;
+        for (const auto& [square, kind] : squares) {
+            drag(area()->slotRect(1, slot).center(), area()->squareRect(square).center());
+            ++slot;
+            const QRect tile = area()->squareRect(square);
+            if (kind == SquareKind::Plain) {
+                for (SquareKind other : {SquareKind::TripleWord, SquareKind::DoubleWord, SquareKind::TripleLetter,
+                                         SquareKind::DoubleLetter})
+                    QVERIFY2(!showsMark(tile, premiumMarkColour(other)), "a plain square gives no mark");
+            } else {
+                QVERIFY2(showsMark(tile, premiumMarkColour(kind)), qPrintable(QString::number(square)));
+            }
+        }
+    }
+
+    void trainingShowsNoSecondPlayerRow()
+    {
+        open(GameMode::Training);
+        for (const char* name : {"LblNJ22", "LblTotJ2", "LblMoyJ2", "LblTotal", "LblMoyenne"})
+            QVERIFY2(!window->findChild<QLabel*>(QString::fromLatin1(name))->isVisible(), name);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vorbix          - Training mode"));
+        QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("CmdPasse"))->isEnabled());
+    }
+
+    void classicShowsBothRowsAndTheLeadersRack()
+    {
+        platform->queueAnswer(MessageAnswer::Ok);
+        open(GameMode::Classic);
+        QVERIFY(window->findChild<QLabel*>(QStringLiteral("LblNJ22"))->isVisible());
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LblLJ1"))->text(), program->display.rackLetters[1]);
+        QCOMPARE(program->display.rackLetters[1].size(), 7);
+        QVERIFY(window->findChild<QLabel*>(QStringLiteral("Info"))->text().startsWith(QStringLiteral("Anne leads.")));
+        QVERIFY(window->findChild<QPushButton*>(QStringLiteral("CmdPasse"))->isEnabled());
+    }
+
+    void closingAsksToQuitAndWritesTheSettings()
+    {
+        open(GameMode::Training);
+        platform->queueAnswer(MessageAnswer::Cancel);
+        window->close();
+        QVERIFY(window);
+        QCOMPARE(platform->shown.back().text, QStringLiteral("Quit the game ?"));
+        QVERIFY(platform->shown.back().title.isEmpty());
+        QVERIFY(QFile::exists(program->settingsPath()));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
