@@ -85,9 +85,10 @@ inline FoundWords findWords(const QStringList& words, const LengthRanges& ranges
 }
 
 // The least a load can cost: the file read in one block and cut into lines.
-inline std::vector<std::string_view> splitLines(const QByteArray& text)
+inline std::vector<std::string_view> splitLines(const QByteArray& text, std::size_t expectedLines)
 {
     std::vector<std::string_view> lines;
+    lines.reserve(expectedLines);
     const char* line = text.constData();
     const char* const end = line + text.size();
     while (line < end) {

@@ -1,6 +1,7 @@
 #include "dictionary/word_list.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -21,8 +22,11 @@ std::uint64_t hashOf(std::string_view text)
     }
     std::uint64_t tail = 0;
     std::memcpy(&tail, text.data() + at, text.size() - at);
-    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
-    return hash ^ (hash >> 29);
+    // Every input bit reaches the low bits that pick the slot.
+    hash ^= tail;
+    hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDull;
+    hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return hash ^ (hash >> 33);
 }
 
 int lastRangedEntry(const LengthRanges& ranges)
@@ -35,24 +39,13 @@ int lastRangedEntry(const LengthRanges& ranges)
 
 }  // namespace
 
-std::uint32_t letterMaskOf(std::string_view word)
-{
-    std::uint32_t mask = 0;
-    for (const char c : word) {
-        const unsigned letter = static_cast<unsigned char>(c) - 'A';
-        mask |= letter < 26 ? 1u << letter : OtherCharacter;
-    }
-    return mask;
-}
-
 std::optional<WordList> WordList::fromText(QByteArray text, int count, const LengthRanges& ranges)
 {
     WordList list;
     list.lengthRanges = ranges;
     list.starts.reserve(static_cast<std::size_t>(count) + 1);
-    const int masked = std::min(count, lastRangedEntry(ranges));
-    list.masks.reserve(static_cast<std::size_t>(masked) + 1);
-    list.masks.push_back(0);
+    const int blocked = std::min(count, lastRangedEntry(ranges));
+    list.blocks.resize(static_cast<std::size_t>(blocked / EntriesPerBlock + 1));
 
     // The words are moved down over the line ends, in place.
     char* const begin = text.data();
@@ -66,7 +59,7 @@ std::optional<WordList> WordList::fromText(QByteArray text, int count, const Len
         const char* wordEnd = lineEnd != line && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
         const auto length = static_cast<std::size_t>(wordEnd - line);
         std::memmove(out, line, length);
-        if (index <= masked) list.masks.push_back(letterMaskOf({out, length}));
+        if (index <= blocked) list.noteLetters(index, {out, length});
         out += length;
         list.starts.push_back(static_cast<std::uint32_t>(out - begin));
         line = newline ? newline + 1 : end;
@@ -78,35 +71,63 @@ std::optional<WordList> WordList::fromText(QByteArray text, int count, const Len
     return list;
 }
 
-std::string_view WordList::word(int index) const
+void WordList::noteLetters(int index, std::string_view word)
 {
-    const std::uint32_t from = starts[static_cast<std::size_t>(index) - 1];
-    return {characters.constData() + from, starts[static_cast<std::size_t>(index)] - from};
+    LetterBlock& block = blocks[static_cast<std::size_t>(index / EntriesPerBlock)];
+    const std::uint64_t bit = std::uint64_t{1} << (index % EntriesPerBlock);
+    for (const char c : word) {
+        const unsigned letter = static_cast<unsigned char>(c) - 'A';
+        if (letter < 26)
+            block.letters[letter] |= bit;
+        else
+            block.other |= bit;
+    }
 }
 
 void WordList::buildIndex()
 {
+    const auto entries = static_cast<std::size_t>(count());
     // At most three slots in four taken, so that a probe ends soon.
-    const std::size_t wanted = std::bit_ceil(static_cast<std::size_t>(count()) * 4 / 3 + 1);
-    table.assign(wanted, 0);
-    for (int index = 1; index <= count(); ++index) {
-        const std::size_t slot = slotOf(word(index));
+    table.assign(std::bit_ceil(entries * 4 / 3 + 1), 0);
+    entryBits = std::bit_width(entries);
+    // Hashes are taken a few words ahead and their slots fetched early, so
+    // that the waits for memory of successive inserts overlap.
+    constexpr std::size_t Ahead = 16;
+    std::array<std::uint64_t, Ahead> hashes{};
+    const auto hashAhead = [&](std::size_t index) {
+        if (index > entries) return;
+        hashes[index % Ahead] = hashOf(word(static_cast<int>(index)));
+        __builtin_prefetch(&table[hashes[index % Ahead] & (table.size() - 1)]);
+    };
+    for (std::size_t index = 1; index <= Ahead; ++index) hashAhead(index);
+    for (std::size_t index = 1; index <= entries; ++index) {
+        const std::uint64_t hash = hashes[index % Ahead];
+        hashAhead(index + Ahead);
+        const Probe probe = probeFor(word(static_cast<int>(index)), hash);
         // A repeated word keeps its first entry.
-        if (table[slot] == 0) table[slot] = static_cast<std::uint32_t>(index);
+        if (!probe.found) table[probe.slot] = static_cast<std::uint32_t>(index) | tagOf(hash);
     }
 }
 
-// The slot that holds the text, or the free slot where it would go.
-std::size_t WordList::slotOf(std::string_view text) const
+std::uint32_t WordList::tagOf(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash >> 32) << entryBits; }
+
+// The slot that holds the text, or the free slot where it would go. A slot
+// whose tag differs is passed over without reading its word.
+WordList::Probe WordList::probeFor(std::string_view text, std::uint64_t hash) const
 {
     const std::size_t mask = table.size() - 1;
-    for (std::size_t slot = hashOf(text) & mask;; slot = (slot + 1) & mask)
-        if (table[slot] == 0 || word(static_cast<int>(table[slot])) == text) return slot;
+    const std::uint32_t tag = tagOf(hash);
+    const std::uint32_t entryMask = (1u << entryBits) - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t held = table[slot];
+        if (held == 0) return {slot, false};
+        if ((held ^ tag) >> entryBits == 0 && word(static_cast<int>(held & entryMask)) == text) return {slot, true};
+    }
 }
 
 bool WordList::contains(std::string_view text) const
 {
-    return !table.empty() && table[slotOf(text)] != 0;
+    return !table.empty() && probeFor(text, hashOf(text)).found;
 }
 
 }  // namespace vorbix

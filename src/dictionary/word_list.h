@@ -24,11 +24,16 @@ struct LengthRange {
 // Indexed by word length; only the lengths 2 to 9 have a range.
 using LengthRanges = std::array<LengthRange, LongestRangedLength + 1>;
 
-// A letter mask holds bit 0 to 25 for each letter A to Z of a word, and this
-// bit when the word holds any other character.
-constexpr std::uint32_t OtherCharacter = 1u << 31;
+constexpr int EntriesPerBlock = 64;
 
-std::uint32_t letterMaskOf(std::string_view word);
+// Which letters the entries 64·k to 64·k + 63 of a list hold: bit i of
+// letters[n] is set when entry 64·k + i holds the letter A + n, bit i of
+// other when it holds any other character. The word finder tests 64 words at
+// once with them.
+struct LetterBlock {
+    std::array<std::uint64_t, 26> letters{};
+    std::uint64_t other = 0;
+};
 
 // The words of one list in file order, numbered from 1. Their characters
 // (UTF-8) stand one after another in a single buffer with the offset of each
@@ -43,22 +48,34 @@ public:
     int count() const { return static_cast<int>(starts.size()) - 1; }
     const LengthRanges& ranges() const { return lengthRanges; }
     // Entry 1 to count.
-    std::string_view word(int index) const;
+    std::string_view word(int index) const
+    {
+        const std::uint32_t from = starts[static_cast<std::size_t>(index) - 1];
+        return {characters.constData() + from, starts[static_cast<std::size_t>(index)] - from};
+    }
     bool contains(std::string_view text) const;
-    // The letter mask of an entry that stands in one of the ranges.
-    std::uint32_t letterMask(int index) const { return masks[static_cast<std::size_t>(index)]; }
+    // Block k covers the entries 64·k to 64·k + 63, up to the last entry that a range reaches.
+    const std::vector<LetterBlock>& letterBlocks() const { return blocks; }
 
 private:
+    struct Probe {
+        std::size_t slot;
+        bool found;
+    };
+
+    void noteLetters(int index, std::string_view word);
     void buildIndex();
-    std::size_t slotOf(std::string_view text) const;
+    std::uint32_t tagOf(std::uint64_t hash) const;
+    Probe probeFor(std::string_view text, std::uint64_t hash) const;
 
     QByteArray characters;
     // Word i spans characters starts[i - 1] to starts[i]; one offset when empty.
     std::vector<std::uint32_t> starts{0};
-    // Index 0 unused; up to the last entry that a range reaches.
-    std::vector<std::uint32_t> masks;
-    // Open addressing: entry numbers, 0 for a free slot.
+    std::vector<LetterBlock> blocks;
+    // Open addressing: an entry number in the low entryBits bits, more bits
+    // of the word's hash above them; 0 for a free slot.
     std::vector<std::uint32_t> table;
+    int entryBits = 0;
     LengthRanges lengthRanges{};
 };
 

@@ -1,13 +1,136 @@
 #include "game/end_game.h"
 
+#include <optional>
+#include <string>
+
+#include "game/error_report.h"
+#include "game/error_trap.h"
 #include "game/program.h"
+#include "game/view_updates.h"
+#include "platform/platform.h"
+#include "storage/high_scores.h"
+#include "storage/text_file.h"
 
 namespace vorbix {
 
+namespace {
+
+const QString EndLocation = QStringLiteral("107");
+const QString EndOfGame = QStringLiteral("End of the game.");
+const QString AddQuestion = QStringLiteral("Do you want to add this score to the high scores ?      ");
+
+QString scoreOf(const Player& player) { return QString::number(player.score); }
+
+void showInfoLine(Program& program, const QString& text)
+{
+    program.display.infoLine = text;
+    refreshView(program);
+}
+
+// Every ending asks the same way whether to enter the score.
+bool askToAdd(Program& program, const QString& text)
+{
+    return program.platform.showMessage({text, EndOfGame, MessageIcon::Warning, MessageButtons::YesNo}) ==
+           MessageAnswer::Yes;
+}
+
+HighScoreEntry entryOf(Program& program, const QString& name, const Player& player)
+{
+    return {name, scoreOf(player), player.average, program.game->gameTime, program.platform.now()};
+}
+
+// Never half a character, whatever the name holds.
+QString firstCharacters(const QString& text, std::size_t count)
+{
+    return QString::fromStdU32String(text.toStdU32String().substr(0, count));
+}
+
+std::optional<HighScoreEntry> endTraining(Program& program)
+{
+    const Player& player = program.game->player1;
+    showInfoLine(program, EndOfGame);
+    const QString text = LineBreak + QStringLiteral("The game is finished with a score of ") + scoreOf(player) +
+                         QStringLiteral(" points.") + LineBreak + LineBreak +
+                         QStringLiteral("Do you want to add this score      ") + LineBreak +
+                         QStringLiteral("          to the high scores ?");
+    if (!askToAdd(program, text)) return std::nullopt;
+    return entryOf(program, player.name, player);
+}
+
+// The player who played out takes the value of the other's letters.
+void reportTransfer(Program& program)
+{
+    const GameState& game = *program.game;
+    const int playedOut = game.endReason == 21 ? 1 : 2;
+    const QString& gainer = playerOf(game, playedOut).name;
+    const QString& loser = playerOf(game, 3 - playedOut).name;
+    const QString text = LineBreak + EndOfGame + LineBreak + LineBreak + gainer +
+                         QStringLiteral(" adds points to his score ") + QString::number(game.endRackValue) +
+                         QStringLiteral(" value of the letters in the strand of") + loser + QStringLiteral(". ") +
+                         loser + QStringLiteral(" substracts this total from his own score.");
+    program.platform.showMessage({text, QString(), MessageIcon::Information, MessageButtons::Ok});
+}
+
+std::optional<HighScoreEntry> endClassic(Program& program)
+{
+    const GameState& game = *program.game;
+    reportTransfer(program);
+    const int lead = game.player1.score - game.player2.score;
+    const QString winner = lead > 0   ? game.player1.name + QStringLiteral(" wins the game.")
+                           : lead < 0 ? game.player2.name + QStringLiteral(" wins the game.")
+                                      : QStringLiteral("no winner.");
+    const QString result = QStringLiteral("With a score of ") + scoreOf(game.player1) + QStringLiteral(" to ") +
+                           scoreOf(game.player2) + QStringLiteral(", ") + winner;
+    showInfoLine(program, result);
+    if (!askToAdd(program, result + LineBreak + LineBreak + AddQuestion)) return std::nullopt;
+    if (lead > 0) return entryOf(program, game.player1.name, game.player1);
+    if (lead < 0) return entryOf(program, game.player2.name, game.player2);
+    const QString bothNames =
+        firstCharacters(game.player1.name, 4) + QLatin1Char(' ') + firstCharacters(game.player2.name, 4);
+    return entryOf(program, bothNames, game.player1);
+}
+
+// Equal scores name player 2.
+std::optional<HighScoreEntry> endDuplicate(Program& program)
+{
+    const GameState& game = *program.game;
+    const int winner = game.player2.score < game.player1.score ? 1 : 2;
+    const Player& won = playerOf(game, winner);
+    const Player& other = playerOf(game, 3 - winner);
+    showInfoLine(program, EndOfGame);
+    const QString text = LineBreak + won.name + QStringLiteral(" wins this game that ended with a score of ") +
+                         scoreOf(won) + QStringLiteral(" to ") + scoreOf(other) + QLatin1Char('.') + LineBreak +
+                         LineBreak + AddQuestion;
+    if (!askToAdd(program, text)) return std::nullopt;
+    return entryOf(program, won.name, won);
+}
+
+// Tells the result and asks whether to enter it; nothing when the answer is No.
+std::optional<HighScoreEntry> tellResult(Program& program)
+{
+    switch (program.game->endReason) {
+    case 11: return endTraining(program);
+    case 21:
+    case 22: return endClassic(program);
+    case 31: return endDuplicate(program);
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void endGame(Program& program)
 {
-    program.game->gameOver = true;
+    GameState& game = *program.game;
     program.display.setEnabled(GameCommand::RemainingLetters, false);
+    game.unsavedChanges = true;
+    runTrapped(program, EndLocation, [&] {
+        const std::optional<HighScoreEntry> entry = tellResult(program);
+        if (entry && !addHighScore(program.directory, game.mode, *entry))
+            reportError(program, PathFileAccessError, EndLocation);
+    });
+    game.gameOver = true;
+    refreshView(program);
 }
 
 }  // namespace vorbix

@@ -16,6 +16,8 @@ const QString Sound = QStringLiteral("coucou.wav");
 
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
+}  // namespace
+
 void countSecond(GameState& game)
 {
     game.turnSeconds += 1;
@@ -33,6 +35,8 @@ void countSecond(GameState& game)
     game.turnTime = twoDigits(game.turnHours) + QLatin1Char(':') + minutes + QLatin1Char(':') + seconds;
     game.gameTime = nextSecond(game.gameTime);
 }
+
+namespace {
 
 // Only minutes and seconds are compared, so a reminder also matches past a full hour.
 bool reminderMatches(const QString& turnTime, const QString& reminder)

@@ -4,11 +4,14 @@
 
 namespace vorbix {
 
+struct GameState;
 struct Program;
 
 // The one-second tick of the main window: counts, tests the reminders,
 // follows the game and updates the clock display.
 void clockTick(Program& program);
+// The counting step of the tick: one second more on the turn and game clocks.
+void countSecond(GameState& game);
 
 // A turn has ended: the turn clock stands still and starts again 1100 ms later.
 void startTurnClockLater(Program& program);

@@ -28,6 +28,10 @@ struct GameDisplay {
     std::array<bool, TileCount + 1> blankBackOnRack{};
     // The letters of each rack as the score table shows them, set at each refill.
     std::array<QString, 3> rackLetters;
+    // The main window's own records of the game's file: the number of the
+    // name proposed to a game without a file, and whether the last save was cancelled.
+    int defaultGameNumber = 0;
+    bool saveCancelled = false;
     QString turnClock = QStringLiteral("00:00");
     QString gameClock = QStringLiteral("00:00:00");
 

@@ -16,6 +16,8 @@ namespace {
 
 const QString TrainingHint = QStringLiteral("To write a word, please take the letters from the strand to the board.");
 
+}  // namespace
+
 QString captionOf(GameMode mode)
 {
     const QString prefix = QStringLiteral("Vorbix          - ");
@@ -26,6 +28,8 @@ QString captionOf(GameMode mode)
     }
     return prefix + QStringLiteral("Training mode");
 }
+
+namespace {
 
 GameDisplay displayAtLoad(GameMode mode)
 {

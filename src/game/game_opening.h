@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QString>
+
+#include "game/game_mode.h"
+
 namespace vorbix {
 
 struct Program;
 struct GameStart;
+
+// The main window's caption for a game of that mode that has no file yet.
+QString captionOf(GameMode mode);
 
 // The main window loads: a fresh game, the display of its mode, the clock
 // ticking, and the start of the game 500 ms later.

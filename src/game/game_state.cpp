@@ -104,10 +104,11 @@ void moveToSlot(GameState& game, int tile, int rack, int slot)
     game.slotTile[rack][slot] = tile;
 }
 
-void returnToBag(GameState& game, int tile)
+void returnToBag(GameState& game, int tile, BagPlace place)
 {
     leavePlace(game, tile);
     game.tiles[tile].location = {};
+    game.tiles[tile].bagPlace = place;
     game.tiles[tile].visible = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -27,8 +28,12 @@ struct TileLocation {
     bool operator==(const TileLocation&) const = default;
 };
 
+// Where a tile waits in the bag: it tells a saved game how it got there.
+enum class BagPlace { Home, AfterDuplicateTurn, Exchanged };
+
 struct TileState {
     TileLocation location;
+    BagPlace bagPlace = BagPlace::Home;
     bool locked = false;
     bool visible = false;
     // What a blank reads as; "?" until the player gives it a letter.
@@ -65,6 +70,8 @@ struct GameState {
     QString endRackLetters;
     std::int16_t endRackValue = 0;
     std::int16_t historyCount = 0;
+    // The lines of the game history, oldest first; historyCount of them.
+    QStringList history;
 
     // The clocks: the turn clock starts from zero at every turn.
     bool turnClockRunning = false;
@@ -106,7 +113,7 @@ QString rackText(const GameState& game, int rack);
 
 void moveToSquare(GameState& game, int tile, int square);
 void moveToSlot(GameState& game, int tile, int rack, int slot);
-void returnToBag(GameState& game, int tile);
+void returnToBag(GameState& game, int tile, BagPlace place = BagPlace::Home);
 
 Player& playerOf(GameState& game, int number);
 const Player& playerOf(const GameState& game, int number);

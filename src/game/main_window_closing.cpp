@@ -1,7 +1,9 @@
 #include "game/main_window_closing.h"
 
 #include "game/program.h"
+#include "game/saved_games.h"
 #include "platform/platform.h"
+#include "storage/history.h"
 
 namespace vorbix {
 
@@ -14,15 +16,30 @@ void saveSettings(Program& program)
                                   QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
 }
 
+CloseOutcome offerToSave(Program& program)
+{
+    const MessageAnswer answer = program.platform.showMessage({QStringLiteral("Do you want to save ?      "),
+                                                               QStringLiteral("Vorbix"), MessageIcon::Question,
+                                                               MessageButtons::YesNoCancel});
+    if (answer == MessageAnswer::Cancel) return CloseOutcome::KeepWindow;
+    if (answer == MessageAnswer::No) return CloseOutcome::EndProgram;
+    saveGame(program);
+    if (!program.display.saveCancelled) return CloseOutcome::EndProgram;
+    program.display.saveCancelled = false;
+    return CloseOutcome::KeepWindow;
+}
+
 }  // namespace
 
 CloseOutcome closeMainWindow(Program& program)
 {
     saveSettings(program);
     if (program.startDialogReopened) {
+        clearHistory(program);
         if (program.game) program.game->turnNumber = 0;
         return CloseOutcome::CloseWindow;
     }
+    if (program.game && program.game->unsavedChanges) return offerToSave(program);
     const MessageAnswer answer = program.platform.showMessage(
         {QStringLiteral("Quit the game ?"), QString(), MessageIcon::Question, MessageButtons::OkCancel});
     return answer == MessageAnswer::Ok ? CloseOutcome::EndProgram : CloseOutcome::KeepWindow;

@@ -2,16 +2,28 @@
 
 #include "game/game_view.h"
 #include "game/program.h"
+#include "game/saved_games.h"
 #include "game/shell_view.h"
 #include "game/view_updates.h"
+#include "platform/platform.h"
+#include "storage/history.h"
 
 namespace vorbix {
 
 void newGame(Program& program)
 {
     moveFocusToSink(program);
+    if (program.game && program.game->unsavedChanges) {
+        const MessageAnswer answer = program.platform.showMessage({QStringLiteral("Do you want to save ?      "),
+                                                                   QStringLiteral("Vorbix"), MessageIcon::Question,
+                                                                   MessageButtons::YesNo});
+        if (answer == MessageAnswer::Yes) saveGame(program);
+        program.game->unsavedChanges = false;
+    }
     if (program.shell) program.shell->showStartDialog();
     program.startDialogReopened = true;
+    if (program.shell) program.shell->closeToolWindows();
+    clearHistory(program);
     if (program.view) program.view->closeWindow();
 }
 

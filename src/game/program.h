@@ -15,6 +15,7 @@
 namespace vorbix {
 
 class GameView;
+class HistoryView;
 class ShellView;
 
 // The records that live for the whole run, owned in one place and passed to
@@ -33,6 +34,8 @@ struct Program {
     // What the main window shows of the game, and the window itself.
     GameDisplay display;
     GameView* view = nullptr;
+    // The history window while it exists.
+    HistoryView* historyView = nullptr;
     TimerId clockTick = 0;
     TimerId reminderTimer = 0;
     // Counts the games of the run, so that work deferred for a closed game is dropped.

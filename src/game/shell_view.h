@@ -12,6 +12,12 @@ public:
     // The error window with the program's error report, shown without blocking;
     // an open one is only brought forward.
     virtual void showErrorWindow() = 0;
+    // The dictionary window and the word finder, shown without blocking; the
+    // finder searches the letters of the rack on display.
+    virtual void openDictionary() {}
+    virtual void openWordFinder() {}
+    // Closes the word finder and the dictionary window when they are open.
+    virtual void closeToolWindows() {}
 };
 
 }  // namespace vorbix

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -30,9 +31,25 @@ struct InputBox {
     QString prompt;
     QString title;
     QString defaultText;
-    // Top-left corner in twips; centred when absent.
+    // Top-left corner in twips from the top-left corner of the window it is shown
+    // over; the window system's default place when absent.
     std::optional<QPoint> position;
 };
+
+// The two small dialogs of a turn: the confirmation of the points, and in
+// Duplicate the choice of the player who found the play.
+enum class GameDialogKind { ConfirmPoints, ChooseEarner };
+
+struct GameDialog {
+    GameDialogKind kind = GameDialogKind::ConfirmPoints;
+    QString title;
+    // The texts from top to bottom; the points of a confirmation stand on a line of their own.
+    QStringList lines;
+    // The captions of the two buttons; the first is the default.
+    QStringList choices;
+};
+
+enum class DialogChoice { First, Second, Closed };
 
 struct FileDialog {
     QString title;
@@ -56,6 +73,8 @@ public:
     virtual MessageAnswer showMessage(const MessageBox& box) = 0;
     // The empty text when the player cancels.
     virtual QString askText(const InputBox& box) = 0;
+    // Modal over the main window, which is disabled meanwhile; timers keep firing.
+    virtual DialogChoice askGameDialog(const GameDialog& dialog) = 0;
     virtual std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) = 0;
     // Asks before overwriting an existing file.
     virtual std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) = 0;

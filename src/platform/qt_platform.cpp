@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/qt_game_dialogs.h"
 #include "platform/twips.h"
 
 namespace vorbix {
@@ -70,6 +71,14 @@ std::optional<ChosenFile> chosen(const QString& path)
     return ChosenFile{QDir::toNativeSeparators(path), QFileInfo(path).fileName()};
 }
 
+// The game's window, FrmVorbix, which the game dialogs disable while they are open.
+QWidget* mainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("FrmVorbix") && window->isVisible()) return window;
+    return QApplication::activeWindow();
+}
+
 QString initialPath(const FileDialog& dialog)
 {
     return QDir(dialog.initialFolder).filePath(dialog.proposedName);
@@ -112,8 +121,16 @@ QString QtPlatform::askText(const InputBox& box)
     dialog.setWindowTitle(box.title);
     dialog.setLabelText(displayText(box.prompt));
     dialog.setTextValue(box.defaultText);
-    if (box.position) dialog.move(twipsToPixels(box.position->x()), twipsToPixels(box.position->y()));
+    if (box.position) {
+        const QPoint origin = dialog.parentWidget() ? dialog.parentWidget()->pos() : QPoint();
+        dialog.move(origin + twipsToPixels(*box.position));
+    }
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+DialogChoice QtPlatform::askGameDialog(const GameDialog& dialog)
+{
+    return runGameDialog(dialog, mainWindow());
 }
 
 std::optional<ChosenFile> QtPlatform::chooseFileToOpen(const FileDialog& dialog)

@@ -21,6 +21,7 @@ public:
 
     MessageAnswer showMessage(const MessageBox& box) override;
     QString askText(const InputBox& box) override;
+    DialogChoice askGameDialog(const GameDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) override;
     void openWithAssociatedProgram(const QString& fileOrAddress) override;

@@ -31,19 +31,26 @@ Wanted ScriptedPlatform::takeAnswer(const ShownBox& box)
 
 MessageAnswer ScriptedPlatform::showMessage(const MessageBox& box)
 {
-    return takeAnswer<MessageAnswer>({ShownBox::Kind::Message, box.title, box.text, box.icon, box.buttons, {}});
+    return takeAnswer<MessageAnswer>(
+        {ShownBox::Kind::Message, box.title, box.text, box.icon, box.buttons, {}, {}, box.defaultButton, {}});
 }
 
 QString ScriptedPlatform::askText(const InputBox& box)
 {
     return takeAnswer<QString>(
-        {ShownBox::Kind::Input, box.title, box.prompt, MessageIcon::None, MessageButtons::OkCancel, box.position});
+        {ShownBox::Kind::Input, box.title, box.prompt, MessageIcon::None, MessageButtons::OkCancel, box.position, {}, 0, box.defaultText});
+}
+
+DialogChoice ScriptedPlatform::askGameDialog(const GameDialog& dialog)
+{
+    return takeAnswer<DialogChoice>({ShownBox::Kind::GameDialog, dialog.title, dialog.lines.join(QStringLiteral("\r\n")),
+                                     MessageIcon::None, MessageButtons::Ok, {}, dialog.choices, 0, {}});
 }
 
 std::optional<ChosenFile> ScriptedPlatform::fileDialog(ShownBox::Kind kind, const FileDialog& dialog)
 {
     return takeAnswer<std::optional<ChosenFile>>(
-        {kind, dialog.title, dialog.proposedName, MessageIcon::None, MessageButtons::OkCancel, {}});
+        {kind, dialog.title, dialog.proposedName, MessageIcon::None, MessageButtons::OkCancel, {}, {}, 0, {}});
 }
 
 std::optional<ChosenFile> ScriptedPlatform::chooseFileToOpen(const FileDialog& dialog)

@@ -17,13 +17,18 @@ namespace vorbix {
 
 // A box that the program showed, as a test reads it back.
 struct ShownBox {
-    enum class Kind { Message, Input, OpenFile, SaveFile };
+    enum class Kind { Message, Input, OpenFile, SaveFile, GameDialog };
     Kind kind = Kind::Message;
     QString title;
     QString text;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     std::optional<QPoint> position;
+    // The button captions of a game dialog.
+    QStringList choices;
+    int defaultButton = 0;
+    // What an input box showed in its text field.
+    QString defaultText;
 };
 
 // Raised when the program shows a box that the test queued no answer for,
@@ -37,13 +42,14 @@ struct UnexpectedBox {
 // time moves only when the test says so, and the draws are fixed.
 class ScriptedPlatform : public Platform {
 public:
-    using Answer = std::variant<MessageAnswer, QString, std::optional<ChosenFile>>;
+    using Answer = std::variant<MessageAnswer, QString, std::optional<ChosenFile>, DialogChoice>;
 
     ScriptedPlatform();
 
     void queueAnswer(MessageAnswer answer) { answers.push_back(answer); }
     void queueText(const QString& text) { answers.push_back(text); }
     void queueFile(const std::optional<ChosenFile>& file) { answers.push_back(file); }
+    void queueChoice(DialogChoice choice) { answers.push_back(choice); }
     // Draws come from this queue first, then from a generator of fixed seed.
     void queueRandom(double value) { randoms.push_back(value); }
     void seedRandom(unsigned seed) { generator.seed(seed); }
@@ -62,6 +68,7 @@ public:
 
     MessageAnswer showMessage(const MessageBox& box) override;
     QString askText(const InputBox& box) override;
+    DialogChoice askGameDialog(const GameDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) override;
     void openWithAssociatedProgram(const QString& fileOrAddress) override { opened.push_back(fileOrAddress); }

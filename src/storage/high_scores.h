@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 #include "game/game_mode.h"
 
 namespace vorbix {
@@ -16,11 +14,19 @@ struct Program;
 constexpr int ShownHighScores = 30;
 constexpr int MaxHighScoreLines = 1000;
 
-// A table's file, one per mode: "vorbhi1.ret" to "vorbhi3.ret".
-QString highScoreFileName(GameMode mode);
+// One table per mode, each in a file of its own.
+struct HighScoreTable {
+    QLatin1String fileName;
+    // Closes every line of the table.
+    QLatin1String modeLabel;
+    // How the messages name the mode.
+    QLatin1String modeName;
+    // The trap of the table's load.
+    QLatin1String loadLocation;
+};
+
+const HighScoreTable& highScoreTable(GameMode mode);
 QString highScorePath(const QString& directory, GameMode mode);
-// The label that closes every line of the mode's table, e.g. " Training.".
-QString highScoreModeLabel(GameMode mode);
 
 // What the end of a game enters in the table of its mode.
 struct HighScoreEntry {
@@ -43,20 +49,6 @@ QString highScoreLine(GameMode mode, const HighScoreEntry& entry);
 // False when the table could not be written.
 bool addHighScore(const QString& directory, GameMode mode, const HighScoreEntry& entry);
 
-// What a line ranks by: the absolute value of the number in its first four
-// characters; none when they hold no number.
-std::optional<int> highScoreKey(const QString& line);
-
-// The lines that rank, best first: descending key, file order among equal
-// keys; lines of key 0 and lines without a key never rank.
-QStringList rankedHighScores(const QStringList& lines);
-
-// The line as listed: its rank in three digits, two blanks, the stored line from column 6.
-QString highScoreDisplayLine(int rank, const QString& line);
-
-// The line as written back when the table is cut: the points column in front again.
-QString trimmedHighScoreLine(const QString& line);
-
 // What the scores window lists for a mode.
 struct HighScoreListing {
     // The display lines of ranks 1 to 30, rank 1 first.
@@ -65,12 +57,15 @@ struct HighScoreListing {
     int linesRead = 0;
 };
 
-// Reads the mode's table (an absent one is created empty), ranks it and cuts
-// its file back to the best thirty when it held more. Failures go to the
-// error window with the mode's code, and the load goes on with what it has.
+// Reads the mode's table (an absent one is created empty), ranks it by
+// descending points, file order among equals, never listing a line of 0 points
+// or one that does not begin with a number, and cuts the file back to the best
+// thirty, each kept as it was, when it held more. Failures go to the error
+// window with the mode's code, and the load goes on with what it has.
 HighScoreListing loadHighScores(Program& program, GameMode mode);
 
 // After the player confirms, removes the mode's table; true when it is gone.
+// A table that stays in place is reported with the code of the mode's load.
 bool deleteHighScores(Program& program, GameMode mode);
 
 // Tells the player that the mode's table holds no score.

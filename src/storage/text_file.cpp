@@ -12,8 +12,12 @@ std::optional<QStringList> readTextLines(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return splitTextLines(bytes);
+}
 
-    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+QStringList splitTextLines(const QByteArray& text)
+{
+    QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
     // The break after the last line ends it rather than opening another.
     if (lines.last().isEmpty()) lines.removeLast();
     for (QString& line : lines)

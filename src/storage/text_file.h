@@ -10,7 +10,9 @@ namespace vorbix {
 // Every text file and multi-line message of the game joins its lines with CR LF.
 inline const QString LineBreak = QStringLiteral("\r\n");
 
-// The whole lines of a UTF-8 text file, ended by CR LF or LF; nothing when it cannot be read.
+// The whole lines of a UTF-8 text, ended by CR LF or LF.
+QStringList splitTextLines(const QByteArray& text);
+// The whole lines of a UTF-8 text file; nothing when it cannot be read.
 std::optional<QStringList> readTextLines(const QString& path);
 
 // Each line followed by CR LF, replacing the file only once the whole text is written.

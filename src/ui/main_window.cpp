@@ -10,14 +10,22 @@
 #include "game/game_opening.h"
 #include "game/links.h"
 #include "game/main_window_closing.h"
+#include "game/move_validation.h"
 #include "game/new_game.h"
+#include "game/pass_and_exchange.h"
 #include "game/placement.h"
 #include "game/program.h"
+#include "game/saved_games.h"
+#include "game/shell_view.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
 #include "ui/about_window.h"
+#include "ui/diagnostics_panel.h"
 #include "ui/focus_sink.h"
+#include "ui/history_window.h"
+#include "ui/options_window.h"
 #include "ui/play_area.h"
+#include "ui/scores_window.h"
 
 namespace vorbix {
 
@@ -56,6 +64,7 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     buildCommands();
     buildTools();
     applyModeLayout();
+    diagnostics = new DiagnosticsPanel(program, this, area, focusSink);
     displayChanged();
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
@@ -160,7 +169,16 @@ void MainWindow::buildCommands()
     QPushButton* newGameButton =
         addButton(QStringLiteral("CmdNew"), QStringLiteral("New game"), QStringLiteral("Start a new game"), {7950, 5040, 1815, 375});
     connect(newGameButton, &QPushButton::clicked, this, [this] { newGame(program); });
-    addButton(QStringLiteral("CmdRecap1"), QStringLiteral("History"), QStringLiteral("Game history"), {9810, 5880, 1815, 375});
+    QPushButton* historyButton =
+        addButton(QStringLiteral("CmdRecap1"), QStringLiteral("History"), QStringLiteral("Game history"), {9810, 5880, 1815, 375});
+    connect(historyButton, &QPushButton::clicked, this, [this] {
+        moveFocusToSink();
+        HistoryWindow::showFor(program, this);
+    });
+    connect(commands[static_cast<int>(GameCommand::CountPoints)], &QPushButton::clicked, this, [this] { countPoints(program); });
+    connect(commands[static_cast<int>(GameCommand::SkipTurn)], &QPushButton::clicked, this, [this] { passTurn(program); });
+    connect(commands[static_cast<int>(GameCommand::TradeLetters)], &QPushButton::clicked, this,
+            [this] { exchangeLetters(program); });
     connect(commands[static_cast<int>(GameCommand::RemainingLetters)], &QPushButton::clicked, this,
             [this] { showBagLetters(program); });
     connect(commands[static_cast<int>(GameCommand::ReturnTiles)], &QPushButton::clicked, this,
@@ -172,14 +190,36 @@ void MainWindow::buildTools()
     addLabel(QStringLiteral("LblTools"), QStringLiteral("Tools"), {8100, 6360, 1300, CellHeight}, White);
     addLabel(QStringLiteral("LblGames"), QStringLiteral("Games"), {9960, 6360, 1300, CellHeight}, White);
     addLabel(QStringLiteral("LblProgram"), QStringLiteral("Program"), {8820, 7200, 1300, CellHeight}, White);
-    addIcon(QStringLiteral("CmdCherche"), QStyle::SP_FileDialogContentsView, QStringLiteral("All words possible"), {8100, 6660});
-    addIcon(QStringLiteral("CmdDico"), QStyle::SP_FileDialogDetailedView, QStringLiteral("Dictionary"), {8640, 6660});
-    addIcon(QStringLiteral("CmdMeilleur"), QStyle::SP_DialogYesButton, QStringLiteral("The high scores"), {9180, 6660});
-    addIcon(QStringLiteral("CmdOuvre"), QStyle::SP_DialogOpenButton, QStringLiteral("Open a saved game"), {9960, 6660});
-    commands[static_cast<int>(GameCommand::SaveGame)] =
+    QPushButton* finder = addIcon(QStringLiteral("CmdCherche"), QStyle::SP_FileDialogContentsView,
+                                  QStringLiteral("All words possible"), {8100, 6660});
+    connect(finder, &QPushButton::clicked, this, [this] {
+        moveFocusToSink();
+        if (program.shell) program.shell->openWordFinder();
+    });
+    QPushButton* dictionary =
+        addIcon(QStringLiteral("CmdDico"), QStyle::SP_FileDialogDetailedView, QStringLiteral("Dictionary"), {8640, 6660});
+    connect(dictionary, &QPushButton::clicked, this, [this] {
+        moveFocusToSink();
+        if (program.shell) program.shell->openDictionary();
+    });
+    QPushButton* scores =
+        addIcon(QStringLiteral("CmdMeilleur"), QStyle::SP_DialogYesButton, QStringLiteral("The high scores"), {9180, 6660});
+    connect(scores, &QPushButton::clicked, this, [this] {
+        moveFocusToSink();
+        showScoresWindow(program, this);
+    });
+    QPushButton* open =
+        addIcon(QStringLiteral("CmdOuvre"), QStyle::SP_DialogOpenButton, QStringLiteral("Open a saved game"), {9960, 6660});
+    connect(open, &QPushButton::clicked, this, [this] { openGame(program); });
+    QPushButton* save =
         addIcon(QStringLiteral("CmdEnreg"), QStyle::SP_DialogSaveButton, QStringLiteral("Save game"), {10500, 6660});
-    addIcon(QStringLiteral("CmdSupp"), QStyle::SP_TrashIcon, QStringLiteral("Delete"), {11040, 6660});
-    addIcon(QStringLiteral("CmdOp"), QStyle::SP_FileDialogListView, QStringLiteral("Options"), {8820, 7500});
+    commands[static_cast<int>(GameCommand::SaveGame)] = save;
+    connect(save, &QPushButton::clicked, this, [this] { saveGame(program); });
+    QPushButton* remove = addIcon(QStringLiteral("CmdSupp"), QStyle::SP_TrashIcon, QStringLiteral("Delete"), {11040, 6660});
+    connect(remove, &QPushButton::clicked, this, [this] { deleteSavedGame(program); });
+    QPushButton* options =
+        addIcon(QStringLiteral("CmdOp"), QStyle::SP_FileDialogListView, QStringLiteral("Options"), {8820, 7500});
+    connect(options, &QPushButton::clicked, this, [this] { showOptionsWindow(program, this); });
     QPushButton* about =
         addIcon(QStringLiteral("CmdAp"), QStyle::SP_MessageBoxInformation, QStringLiteral("About Vorbix"), {9360, 7500});
     connect(about, &QPushButton::clicked, this, [this] {
@@ -240,6 +280,7 @@ void MainWindow::displayChanged()
     set("LblMoyenne", game.gameAverage);
     set("LblTotal", QString::number(game.gameTotal));
     area->update();
+    diagnostics->displayChanged();
 }
 
 void MainWindow::moveFocusToSink() { focusSink->setFocus(); }

@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace vorbix {
 
+class DiagnosticsPanel;
 class FocusSink;
 class PlayArea;
 struct GameStart;
@@ -45,6 +46,7 @@ private:
     Program& program;
     PlayArea* area = nullptr;
     FocusSink* focusSink = nullptr;
+    DiagnosticsPanel* diagnostics = nullptr;
     QLabel* infoLine = nullptr;
     QWidget* closingRule = nullptr;
     std::array<QPushButton*, GameCommandCount> commands{};

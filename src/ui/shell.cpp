@@ -68,7 +68,8 @@ void Shell::openMainWindow(const GameStart& start)
 
 void Shell::showErrorWindow()
 {
-    if (!error) {
+    // A window closed by the handler that reports again is gone, though not yet deleted.
+    if (!error || !error->isVisible()) {
         const auto hideStartDialog = [this] {
             if (dialog) dialog->hide();
         };
@@ -85,6 +86,13 @@ void Shell::showErrorWindow()
     error->activateWindow();
 }
 
+void Shell::closeToolWindows()
+{
+    // Only an open window is closed: closing counts as the player's closing.
+    if (finder && finder->isVisible()) finder->close();
+    if (dictionary && dictionary->isVisible()) dictionary->close();
+}
+
 void Shell::openDictionary()
 {
     if (!dictionary) dictionary = std::make_unique<DictionaryWindow>(program);
@@ -95,7 +103,7 @@ void Shell::openDictionary()
 
 void Shell::openWordFinder()
 {
-    if (!finder) finder = new WordFinderWindow(program, window ? window->pos() : QPoint());
+    if (!finder || !finder->isVisible()) finder = new WordFinderWindow(program, window ? window->pos() : QPoint());
     finder->show();
     finder->raise();
     finder->activateWindow();

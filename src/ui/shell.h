@@ -28,10 +28,11 @@ public:
     bool start();
     void showStartDialog() override;
     void showErrorWindow() override;
+    void closeToolWindows() override;
     // The dictionary window: created at its first opening, only hidden afterwards.
-    void openDictionary();
+    void openDictionary() override;
     // The word finder on the current player's rack, which searches at once.
-    void openWordFinder();
+    void openWordFinder() override;
 
     StartDialog* startDialog() const { return dialog; }
     MainWindow* mainWindow() const { return window; }

@@ -87,6 +87,8 @@ TEST(RackFilling, ClassicPlayerWhoPlaysOutTakesTheOtherRacksValue)
     f.setRack(1, "");
     f.setRack(2, "ETZ");
     f.leaveInBag(0);
+    f.platform.queueAnswer(MessageAnswer::Ok);
+    f.platform.queueAnswer(MessageAnswer::No);
     fillRacks(f.program);
     EXPECT_EQ(f.game().endRackLetters, QStringLiteral("ETZ"));
     EXPECT_EQ(f.game().endRackValue, 12);
@@ -95,7 +97,6 @@ TEST(RackFilling, ClassicPlayerWhoPlaysOutTakesTheOtherRacksValue)
     EXPECT_EQ(f.game().gameTotal, 190);
     EXPECT_EQ(f.game().endReason, 21);
     EXPECT_TRUE(f.game().gameOver);
-    EXPECT_EQ(f.program.display.infoLine, QStringLiteral("End of the game."));
     EXPECT_FALSE(f.program.display.isEnabled(GameCommand::SkipTurn));
     for (int slot = 1; slot <= 3; ++slot) EXPECT_TRUE(f.game().tiles[tileInSlot(f.game(), 2, slot)].locked);
 }
@@ -107,6 +108,7 @@ TEST(RackFilling, TrainingAndDuplicateEndWhenTheRackStaysEmpty)
         f.start(mode);
         f.setRack(1, "");
         f.leaveInBag(0);
+        f.platform.queueAnswer(MessageAnswer::No);
         fillRacks(f.program);
         EXPECT_EQ(f.game().endReason, mode == GameMode::Training ? 11 : 31);
         EXPECT_TRUE(f.game().gameOver);

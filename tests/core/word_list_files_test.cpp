@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <set>
 
 #include "dictionary/word_list_files.h"
@@ -55,7 +56,8 @@ TEST_P(DeliveredList, MatchesItsRangesSortedAndWithoutRepeats)
             ASSERT_EQ(word.size(), static_cast<std::size_t>(length)) << "entry " << index;
         else
             ASSERT_GE(word.size(), 10u) << "entry " << index;
-        ASSERT_EQ(letterMaskOf(word) & OtherCharacter, 0u) << "entry " << index << ": " << word;
+        ASSERT_TRUE(std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            << "entry " << index << ": " << word;
         if (index > 1) {
             const std::string_view before = list.word(index - 1);
             ASSERT_TRUE(before.size() < word.size() || (before.size() == word.size() && before < word))

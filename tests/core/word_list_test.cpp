@@ -62,7 +62,6 @@ TEST(WordListText, ALineIsTakenWholeAsOneWord)
     EXPECT_EQ(wordsOf(*list), (std::vector<std::string>{"AA", "", "ÉTÉ", "a b"}));
     EXPECT_TRUE(list->contains(""));
     EXPECT_TRUE(list->contains("ÉTÉ"));
-    EXPECT_EQ(list->letterMask(3), OtherCharacter | 1u << ('T' - 'A'));
 }
 
 TEST(WordListText, ContainsWholeEntriesOnly)
@@ -101,15 +100,6 @@ TEST(WordListText, ManyWordsAreAllFound)
     ASSERT_TRUE(list);
     for (int i = 0; i < count; ++i) ASSERT_TRUE(list->contains(("W" + QByteArray::number(i * 7919)).toStdString()));
     EXPECT_FALSE(list->contains("W1"));
-}
-
-TEST(LetterMask, MarksLettersAndAnythingElse)
-{
-    EXPECT_EQ(letterMaskOf("ABBA"), 0b11u);
-    EXPECT_EQ(letterMaskOf("ZOO"), 1u << 25 | 1u << 14);
-    EXPECT_EQ(letterMaskOf("NO-GO"), OtherCharacter | 1u << 13 | 1u << 14 | 1u << 6);
-    EXPECT_EQ(letterMaskOf("zoo"), OtherCharacter);
-    EXPECT_EQ(letterMaskOf(""), 0u);
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ private slots:
 
     void cleanup()
     {
+        // Windows closed during the test still refer to the program until deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         shell.reset();
         program.reset();
     }

@@ -73,6 +73,8 @@ private slots:
 
     void cleanup()
     {
+        // Windows closed during the test still refer to the program until deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         shell.reset();
         program.reset();
     }
@@ -142,6 +144,18 @@ private slots:
         QCOMPARE(program->errorCount, counted);
         QVERIFY(reportShown(second).startsWith(QStringLiteral("Error n° 62\n\nInternal: 101")));
         QCOMPARE(program->errorReport.location, QStringLiteral("118"));
+    }
+
+    void anErrorRightAfterAClosingOpensAFreshWindow()
+    {
+        program->startupPhase = false;
+        QPointer<ErrorWindow> closed = reportAndFill(DeviceIoError, "118");
+        click(closed, "CmdFerme");
+        reportError(*program, InputPastEndOfFile, "101");
+        QVERIFY(shell->errorWindow() != closed.data());
+        QVERIFY(shell->errorWindow()->isVisible());
+        platform->advance(100);
+        QVERIFY(reportShown(shell->errorWindow()).startsWith(QStringLiteral("Error n° 62")));
     }
 
     void theThirdErrorInARowEndsTheProgram()

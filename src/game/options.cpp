@@ -1,0 +1,193 @@
+#include "game/options.h"
+
+#include <cstdlib>
+
+#include "dictionary/word_list_loading.h"
+#include "game/program.h"
+#include "game/shell_view.h"
+#include "game/view_updates.h"
+#include "platform/platform.h"
+#include "storage/settings.h"
+#include "storage/text_file.h"
+
+namespace vorbix {
+
+namespace {
+
+const QString Title = QStringLiteral("Vorbix");
+const QString Sound = QStringLiteral("coucou.wav");
+constexpr int WordListDelayMs = 100;
+constexpr int BonusStep = 10;
+// A "+" is refused once the shown value is above these.
+constexpr int HighestMinuteBeforeStep = 14;
+constexpr int HighestSecondBeforeStep = 58;
+constexpr int HighestBonusBeforeStep = 90;
+
+// What "Default option" restores, box by box.
+constexpr std::array<int, TimeBoxCount> DefaultTimes{3, 0, 3, 30};
+constexpr int DefaultBonus = 50;
+constexpr int DefaultColour = 1;
+
+// The number a box shows; a text that is no number counts as 0.
+int numberIn(const QString& text)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    return ok ? number : 0;
+}
+
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+bool stepAllowed(const QString& shown, int direction, int highestBeforeStep)
+{
+    const int value = std::abs(numberIn(shown));
+    return direction > 0 ? value <= highestBeforeStep : value >= 1;
+}
+
+bool isMinutes(TimeBox box) { return box == TimeBox::Minutes1 || box == TimeBox::Minutes2; }
+
+void setTime(OptionsForm& form, int box, int value)
+{
+    form.timeCounters[box] = value;
+    form.timeTexts[box] = twoDigits(value);
+}
+
+void setBonus(OptionsForm& form, int value)
+{
+    form.bonusCounter = value;
+    form.bonusText = QString::number(value);
+}
+
+void setTimeFromText(OptionsForm& form, int box, const QString& text)
+{
+    form.timeCounters[box] = std::abs(numberIn(text));
+    form.timeTexts[box] = text;
+}
+
+void finishWordListSwitch(Program& program)
+{
+    program.platform.setBusy(false);
+    // A failed load has told the player already.
+    if (program.wordListMissing) {
+        program.wordListMissing = false;
+        return;
+    }
+    program.platform.showMessage(
+        {QStringLiteral("Dictionnary loaded.      "), Title, MessageIcon::Information, MessageButtons::Ok});
+}
+
+}  // namespace
+
+QString wordListName(int choice)
+{
+    switch (choice) {
+    case 1: return QStringLiteral("English");
+    case 2: return QStringLiteral("French");
+    case 3: return QStringLiteral("Spanish");
+    default: return {};
+    }
+}
+
+OptionsForm optionsFormOf(const Settings& settings)
+{
+    OptionsForm form;
+    form.wordList = wordListName(settings.wordListChoice).isEmpty() ? 0 : settings.wordListChoice;
+    form.colour = settings.boardColour >= 1 && settings.boardColour <= 4 ? settings.boardColour : 0;
+    form.checkingCancelled = settings.wordChecking == 2;
+    form.timingTicked = settings.timingOn == 1;
+    form.soundTicked = settings.soundOn == 1;
+    setTimeFromText(form, 0, settings.reminder1.left(2));
+    setTimeFromText(form, 1, settings.reminder1.right(2));
+    setTimeFromText(form, 2, settings.reminder2.left(2));
+    setTimeFromText(form, 3, settings.reminder2.right(2));
+    setBonus(form, settings.sevenTileBonus);
+    return form;
+}
+
+OptionsForm openOptions(Program& program)
+{
+    moveFocusToSink(program);
+    if (program.shell) program.shell->closeToolWindows();
+    program.optionsOpen = true;
+    return optionsFormOf(program.settings);
+}
+
+void chooseBoardColour(Program& program, OptionsForm& form, int colour)
+{
+    form.colour = colour;
+    program.settings.boardColour = static_cast<std::uint8_t>(colour);
+    refreshView(program);
+}
+
+void cancelWordChecking(Program& program, OptionsForm& form, bool cancelled)
+{
+    form.checkingCancelled = cancelled;
+    program.settings.wordChecking = cancelled ? 2 : 1;
+}
+
+void tickSound(Program& program, OptionsForm& form, bool ticked)
+{
+    form.soundTicked = ticked;
+    program.settings.soundOn = ticked ? 1 : 0;
+}
+
+void tickTiming(OptionsForm& form, bool ticked) { form.timingTicked = ticked; }
+
+void listenToReminderSound(Program& program)
+{
+    program.platform.playSound(dataFilePath(program.directory, Sound));
+}
+
+bool stepTime(OptionsForm& form, TimeBox box, int direction)
+{
+    const int index = static_cast<int>(box);
+    const int highest = isMinutes(box) ? HighestMinuteBeforeStep : HighestSecondBeforeStep;
+    if (!stepAllowed(form.timeTexts[index], direction, highest)) return false;
+    setTime(form, index, form.timeCounters[index] + direction);
+    return true;
+}
+
+bool stepBonus(OptionsForm& form, int direction)
+{
+    if (!stepAllowed(form.bonusText, direction, HighestBonusBeforeStep)) return false;
+    setBonus(form, form.bonusCounter + direction * BonusStep);
+    return true;
+}
+
+void restoreDefaultOptions(Program& program, OptionsForm& form)
+{
+    chooseBoardColour(program, form, DefaultColour);
+    cancelWordChecking(program, form, false);
+    tickTiming(form, false);
+    tickSound(program, form, false);
+    for (int box = 0; box < TimeBoxCount; ++box) setTime(form, box, DefaultTimes[box]);
+    setBonus(form, DefaultBonus);
+}
+
+void switchWordList(Program& program, OptionsForm& form, int choice)
+{
+    const QString question = QStringLiteral("Load the %1 dictionnary ?      ").arg(wordListName(choice).toLower());
+    if (program.platform.showMessage({question, Title, MessageIcon::Information, MessageButtons::YesNo}) !=
+        MessageAnswer::Yes)
+        return;
+    program.settings.wordListChoice = static_cast<std::uint8_t>(choice);
+    form.wordList = choice;
+    program.platform.setBusy(true);
+    runLater(program.platform, WordListDelayMs, [&program] {
+        loadWordList(program);
+        runLater(program.platform, WordListDelayMs, [&program] { finishWordListSwitch(program); });
+    });
+}
+
+void closeOptions(Program& program, const OptionsForm& form)
+{
+    Settings& settings = program.settings;
+    settings.reminder1 = form.timeTexts[0] + QLatin1Char(':') + form.timeTexts[1];
+    settings.reminder2 = form.timeTexts[2] + QLatin1Char(':') + form.timeTexts[3];
+    settings.timingOn = form.timingTicked ? 1 : 0;
+    settings.soundOn = form.soundTicked ? 1 : 0;
+    program.optionsOpen = false;
+    settings.sevenTileBonus = static_cast<std::int16_t>(numberIn(form.bonusText));
+}
+
+}  // namespace vorbix

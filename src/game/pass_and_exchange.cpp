@@ -1,0 +1,217 @@
+#include "game/pass_and_exchange.h"
+
+#include <QPoint>
+
+#include <algorithm>
+
+#include "game/error_trap.h"
+#include "game/fill_racks.h"
+#include "game/game_clock.h"
+#include "game/placement.h"
+#include "game/program.h"
+#include "game/view_updates.h"
+#include "platform/platform.h"
+#include "storage/history.h"
+#include "storage/text_file.h"
+
+namespace vorbix {
+
+namespace {
+
+const QString PassLocation = QStringLiteral("104");
+const QString ExchangeLocation = QStringLiteral("105");
+constexpr ErrorCode SubscriptOutOfRange{9, "Subscript out of range"};
+constexpr int MaxTradedLetters = 7;
+// Where the Training question stands, from the main window's top-left corner.
+constexpr QPoint TrainingQuestionOffset(300, 300);
+
+int otherPlayer(int player) { return player == 1 ? 2 : 1; }
+
+bool playerAgreesToSkip(Program& program)
+{
+    MessageBox question{QStringLiteral("Warning : if you skip your turn, you pass      ") + LineBreak +
+                            QStringLiteral("the deal and do not earn any point."),
+                        QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::OkCancel};
+    question.defaultButton = 1;
+    return program.platform.showMessage(question) == MessageAnswer::Ok;
+}
+
+const QString& moverName(const GameState& game) { return playerOf(game, game.currentPlayer).name; }
+
+// Classic: the other player moves next; the turn number rises when that is the leader.
+void handOver(Program& program)
+{
+    GameState& game = *program.game;
+    game.currentPlayer = otherPlayer(game.currentPlayer);
+    const QString& next = moverName(game);
+    if (next == game.leaderName) ++game.turnNumber;
+    program.display.infoLine = LineBreak + next + QStringLiteral(" play.");
+}
+
+void showRackOfCurrentPlayer(Program& program)
+{
+    GameState& game = *program.game;
+    for (int rack = 1; rack <= 2; ++rack) {
+        const bool shown = rack == rackOfCurrentPlayer(game);
+        program.display.rackShown[rack] = shown;
+        for (int slot = 1; slot <= RackSize; ++slot)
+            if (const int tile = tileInSlot(game, rack, slot); tile != NoTile) game.tiles[tile].visible = shown;
+    }
+}
+
+QString slotOrderLetters(const GameState& game, int rack)
+{
+    QString letters;
+    for (int slot = 1; slot <= RackSize; ++slot)
+        if (const int tile = tileInSlot(game, rack, slot); tile != NoTile)
+            letters += QChar::fromLatin1(letterOf(game, tile));
+    return letters;
+}
+
+InputBox exchangeQuestion(const GameState& game, const QString& defaultText)
+{
+    if (game.mode != GameMode::Classic)
+        return {LineBreak + QStringLiteral("Trade a letter off."), QStringLiteral("Vorbix"), defaultText,
+                TrainingQuestionOffset};
+    const QString prompt = QStringLiteral("Select the letters you want to trade off.") + LineBreak + LineBreak +
+                           QStringLiteral("Warning : if you change one or all the letters of your strand, you pass the "
+                                          "deal and do not earn any point.");
+    return {prompt,
+            game.currentPlayer == 1 ? QStringLiteral("Trade a letter off.") : QStringLiteral("Trade a letter off"),
+            defaultText, std::nullopt};
+}
+
+bool isTradeable(const QString& character)
+{
+    return character.size() == 1 && ((character[0] >= QLatin1Char('A') && character[0] <= QLatin1Char('Z')) ||
+                                     character[0] == QLatin1Char(BlankLetter));
+}
+
+void refuseCharacter(Program& program, const QString& character)
+{
+    const GameState& game = *program.game;
+    const QString text = game.mode == GameMode::Classic && game.currentPlayer == 1
+                             ? QStringLiteral("The character ") + character + QStringLiteral(" is not valid.")
+                             : QStringLiteral("The ") + character + QStringLiteral(" character is not valid.");
+    program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
+}
+
+void refuseLetter(Program& program, const QString& letter)
+{
+    program.platform.showMessage({QStringLiteral("Wrong keyboarding :") + LineBreak + QStringLiteral("the letter ") +
+                                      letter + QStringLiteral(" can not be selected.       "),
+                                  QStringLiteral("Error"), MessageIcon::Error, MessageButtons::Ok});
+}
+
+// The characters of a text, each in upper case.
+QStringList upperCharacters(const QString& text)
+{
+    QStringList characters;
+    for (char32_t code : text.toUcs4()) {
+        const char32_t upper = QChar::toUpper(code);
+        characters << QString::fromUcs4(&upper, 1);
+    }
+    return characters;
+}
+
+// Each character of the answer sends back one tile of its letter, slots 1 to 7.
+void returnChosenTiles(GameState& game, int rack, const QString& letters)
+{
+    QString unused = letters;
+    for (int slot = 1; slot <= RackSize; ++slot) {
+        const int tile = tileInSlot(game, rack, slot);
+        if (tile == NoTile) continue;
+        const qsizetype found = unused.indexOf(QChar::fromLatin1(letterOf(game, tile)));
+        if (found < 0) continue;
+        unused[found] = QChar();
+        returnToBag(game, tile, BagPlace::Exchanged);
+    }
+}
+
+// The answer to the exchange question, checked against the rack's letters.
+struct LetterChoice {
+    enum class Outcome { GivenUp, TooLong, Accepted };
+    Outcome outcome = Outcome::GivenUp;
+    // In upper case, "?" for a blank.
+    QString letters;
+};
+
+// Asks until the answer names letters of the rack, or the player gives up.
+LetterChoice chooseLetters(Program& program, int rack)
+{
+    const GameState& game = *program.game;
+    const QString rackLetters = slotOrderLetters(game, rack);
+    QString shown = rackLetters;
+    for (;;) {
+        const QString answer = program.platform.askText(exchangeQuestion(game, shown));
+        if (answer.isEmpty()) return {};
+        const QStringList characters = upperCharacters(answer);
+        for (int i = 0; i < characters.size(); ++i) {
+            if (i == MaxTradedLetters) return {LetterChoice::Outcome::TooLong, {}};
+            if (isTradeable(characters[i])) continue;
+            refuseCharacter(program, characters[i]);
+            return {};
+        }
+        const auto missing = std::find_if(characters.begin(), characters.end(),
+                                          [&](const QString& c) { return !rackLetters.contains(c); });
+        if (missing == characters.end()) return {LetterChoice::Outcome::Accepted, characters.join(QString())};
+        refuseLetter(program, *missing);
+        shown = answer;
+    }
+}
+
+void tradeLetters(Program& program)
+{
+    returnTilesToRack(program);
+    moveFocusToSink(program);
+    GameState& game = *program.game;
+    if (game.mode == GameMode::Classic && !playerAgreesToSkip(program)) return;
+    const int rack = rackOfCurrentPlayer(game);
+    const LetterChoice choice = chooseLetters(program, rack);
+    if (choice.outcome == LetterChoice::Outcome::GivenUp) return;
+    if (choice.outcome == LetterChoice::Outcome::TooLong) {
+        reportError(program, SubscriptOutOfRange, ExchangeLocation);
+        requestFillRacks(program);
+        return;
+    }
+    returnChosenTiles(game, rack, choice.letters);
+    const TurnRecord record = game.mode == GameMode::Classic
+                                  ? TurnRecord::twoPlayerExchange(game.turnNumber, moverName(game))
+                                  : TurnRecord::onePlayerExchange(game.turnNumber);
+    addHistoryLine(program, record.line());
+    startTurnClockLater(program);
+    if (game.mode == GameMode::Classic)
+        handOver(program);
+    else
+        ++game.turnNumber;
+    requestFillRacks(program);
+    refreshView(program);
+}
+
+}  // namespace
+
+void passTurn(Program& program)
+{
+    moveFocusToSink(program);
+    if (!playerAgreesToSkip(program)) return;
+    // Each step goes on after an unexpected failure of the one before.
+    const auto step = [&program](auto&& work) { runTrapped(program, PassLocation, work); };
+    step([&] { returnTilesToRack(program); });
+    step([&] {
+        const GameState& game = *program.game;
+        addHistoryLine(program, TurnRecord::pass(game.turnNumber, moverName(game)).line());
+    });
+    step([&] { startTurnClockLater(program); });
+    step([&] {
+        handOver(program);
+        showRackOfCurrentPlayer(program);
+    });
+    refreshView(program);
+}
+
+void exchangeLetters(Program& program)
+{
+    if (!runTrapped(program, ExchangeLocation, [&] { tradeLetters(program); })) requestFillRacks(program);
+}
+
+}  // namespace vorbix

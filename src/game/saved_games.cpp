@@ -1,0 +1,318 @@
+#include "game/saved_games.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "game/average.h"
+#include "game/error_trap.h"
+#include "game/game_clock.h"
+#include "game/game_opening.h"
+#include "game/program.h"
+#include "game/tile_positions.h"
+#include "game/view_updates.h"
+#include "platform/platform.h"
+#include "storage/history.h"
+#include "storage/saved_game_file.h"
+#include "storage/text_file.h"
+
+namespace vorbix {
+
+namespace {
+
+inline constexpr ErrorCode TypeMismatch{13, "Type mismatch"};
+const QString Vorbix = QStringLiteral("Vorbix");
+
+QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+// The file's title without its four-character extension.
+QString gameTitle(const ChosenFile& file) { return file.title.left(file.title.size() - 4); }
+
+FileDialog dialog(const Program& program, const QString& title, const QString& proposed = QString())
+{
+    return {title, program.startDirectory, proposed, SavedGameFilter};
+}
+
+// A save without a file yet proposes "Game  N" and marks the caption "GameN".
+QString proposedName(Program& program)
+{
+    GameDisplay& display = program.display;
+    const QString modeCaption = captionOf(program.game->mode);
+    if (display.caption != modeCaption) return display.caption.mid(modeCaption.size() + 3);
+    ++display.defaultGameNumber;
+    display.caption = modeCaption + QStringLiteral(" - Game") + QString::number(display.defaultGameNumber);
+    return QStringLiteral("Game  ") + QString::number(display.defaultGameNumber);
+}
+
+ChosenFile withExtension(ChosenFile file)
+{
+    if (file.path.endsWith(QLatin1String(".par"), Qt::CaseInsensitive)) return file;
+    file.path += QLatin1String(".par");
+    file.title += QLatin1String(".par");
+    return file;
+}
+
+double averageValue(const QString& shown)
+{
+    return QString(shown).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+SavedGame savedGameOf(const Program& program)
+{
+    const GameState& game = *program.game;
+    SavedGame saved;
+    saved.gameOver = game.gameOver;
+    for (int tile = 1; tile <= TileCount; ++tile) saved.positions[tile] = positionOf(game, tile);
+    saved.turnNumber = game.turnNumber;
+    saved.leaderName = game.leaderName;
+    saved.currentPlayer = saved.currentPlayerAgain = game.currentPlayer;
+    saved.mode = static_cast<int>(game.mode);
+    saved.name1 = game.player1.name;
+    saved.name2 = game.player2.name;
+    saved.turnsCounted1 = game.player1.turnsCounted;
+    saved.turnsCounted2 = game.player2.turnsCounted;
+    saved.gameTime = game.gameTime;
+    saved.score1 = game.player1.score;
+    saved.score2 = game.player2.score;
+    saved.gameTotal = game.gameTotal;
+    saved.rackLetters1 = program.display.rackLetters[1];
+    saved.rackLetters2 = program.display.rackLetters[2];
+    saved.average1 = averageValue(game.player1.average);
+    saved.average2 = averageValue(game.player2.average);
+    saved.gameAverage = averageValue(game.gameAverage);
+    saved.blank101 = game.tiles[101].assignedLetter;
+    saved.blank102 = game.tiles[102].assignedLetter;
+    saved.history = game.history;
+    return saved;
+}
+
+// The tiles of a saved game, each on a place of its own; none if two share one.
+std::optional<std::array<PlacedTile, TileCount + 1>> placedTiles(const SavedGame& saved)
+{
+    std::array<PlacedTile, TileCount + 1> placed{};
+    std::array<bool, SquareCount + 1> squareTaken{};
+    std::array<std::array<bool, RackSize + 1>, 3> slotTaken{};
+    for (int tile = 1; tile <= TileCount; ++tile) {
+        const std::optional<PlacedTile> place = placeAt(saved.positions[tile]);
+        if (!place) return std::nullopt;
+        const TileLocation& where = place->location;
+        if (where.place != Place::InBag) {
+            bool& taken = where.place == Place::OnBoard ? squareTaken[where.square] : slotTaken[where.rack][where.slot];
+            if (taken) return std::nullopt;
+            taken = true;
+        }
+        placed[tile] = *place;
+    }
+    return placed;
+}
+
+void layTiles(GameState& game, const SavedGame& saved, const std::array<PlacedTile, TileCount + 1>& placed)
+{
+    game.squareTile.fill(NoTile);
+    for (auto& rack : game.slotTile) rack.fill(NoTile);
+    game.squareMark.fill(MarkNone);
+    for (int tile = 1; tile <= TileCount; ++tile) {
+        TileState& state = game.tiles[tile];
+        state = TileState{};
+        state.bagPlace = placed[tile].bagPlace;
+        const TileLocation& where = placed[tile].location;
+        if (where.place == Place::OnBoard) {
+            moveToSquare(game, tile, where.square);
+            game.squareMark[where.square] = MarkPlayed;
+        }
+        if (where.place == Place::OnRack) moveToSlot(game, tile, where.rack, where.slot);
+        state.locked = where.place == Place::OnBoard || (saved.gameOver && where.place == Place::OnRack);
+    }
+    game.tiles[101].assignedLetter = saved.blank101;
+    game.tiles[102].assignedLetter = saved.blank102;
+}
+
+void restoreRecords(GameState& game, const SavedGame& saved)
+{
+    game.gameOver = saved.gameOver;
+    game.mode = static_cast<GameMode>(saved.mode);
+    game.turnNumber = static_cast<std::int16_t>(saved.turnNumber);
+    game.leaderName = saved.leaderName;
+    game.currentPlayer = game.mode == GameMode::Classic ? saved.currentPlayerAgain : 1;
+    game.player1 = {saved.name1, saved.score1, formatAverage(saved.average1), saved.turnsCounted1};
+    game.player2 = {saved.name2, saved.score2, formatAverage(saved.average2), saved.turnsCounted2};
+    game.gameTotal = saved.gameTotal;
+    game.gameAverage = formatAverage(saved.gameAverage);
+    game.gameTime = saved.gameTime;
+    game.turnSeconds = game.turnMinutes = game.turnHours = 0;
+    game.unsavedChanges = false;
+}
+
+int tilesOnBoard(const GameState& game)
+{
+    int count = 0;
+    for (int square = 1; square <= SquareCount; ++square) count += tileOnSquare(game, square) != NoTile;
+    return count;
+}
+
+QString fileDate(Program& program, const QString& path)
+{
+    const std::optional<QDateTime> time = program.platform.fileTime(path);
+    return time ? time->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString fileTimeOfDay(Program& program, const QString& path)
+{
+    const std::optional<QDateTime> time = program.platform.fileTime(path);
+    return time ? time->toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+void restoreDisplay(Program& program, const SavedGame& saved, const ChosenFile& file)
+{
+    GameState& game = *program.game;
+    GameDisplay& display = program.display;
+    display.infoLine.clear();
+    if (game.gameOver)
+        display.infoLine = LineBreak + QStringLiteral("Registered the") + LineBreak + fileDate(program, file.path) +
+                           QStringLiteral("  at  ") + fileTimeOfDay(program, file.path);
+    display.tileMark.fill(SquareKind::Plain);
+    display.rackLetters = {QString(), saved.rackLetters1, saved.rackLetters2};
+    display.caption = captionOf(game.mode) + QStringLiteral(" - ") + gameTitle(file);
+    display.setEnabled(GameCommand::RemainingLetters, true);
+    const int onBoard = tilesOnBoard(game);
+    display.setEnabled(GameCommand::TradeLetters, (game.mode == GameMode::Training && onBoard < 96) ||
+                                                      (game.mode == GameMode::Classic && onBoard < 89));
+    display.setEnabled(GameCommand::SkipTurn, false);
+    display.setEnabled(GameCommand::ReturnTiles, false);
+    display.setEnabled(GameCommand::SaveGame, false);
+    const int shown = rackOfCurrentPlayer(game);
+    for (int rack = 1; rack <= 2; ++rack) {
+        display.rackShown[rack] = rack == shown;
+        for (int slot = 1; slot <= RackSize; ++slot)
+            if (const int tile = tileInSlot(game, rack, slot)) game.tiles[tile].visible = rack == shown;
+    }
+    if (game.mode == GameMode::Classic && !game.gameOver)
+        display.infoLine = LineBreak + playerOf(game, game.currentPlayer).name + QStringLiteral(" play.");
+}
+
+QString summary(Program& program, const ChosenFile& file)
+{
+    const GameState& game = *program.game;
+    const QString title = gameTitle(file).toUpper();
+    const QString saved = QStringLiteral("Saved on the  ") + fileDate(program, file.path) + QStringLiteral("  at  ") +
+                          fileTimeOfDay(program, file.path) + QStringLiteral(".");
+    const QString gap = LineBreak + LineBreak;
+    switch (game.mode) {
+    case GameMode::Training:
+        return QString(6, QLatin1Char(' ')) + title + gap + QStringLiteral("Worvane game, classic mode for one player.      ") +
+               LineBreak + saved + gap + QStringLiteral("Part begun by ") + game.player1.name + QStringLiteral(".");
+    case GameMode::Classic:
+        return QString(6, QLatin1Char(' ')) + title + gap + QStringLiteral("Worvane game, classic mode for two players.      ") +
+               LineBreak + saved + gap + QStringLiteral("Part begun by ") + game.player1.name + QStringLiteral(" and ") +
+               game.player2.name + QStringLiteral(".") + gap + playerOf(game, game.currentPlayer).name +
+               QStringLiteral("'s turn.");
+    case GameMode::Duplicate: break;
+    }
+    return QString(6, QLatin1Char(' ')) + title + gap + QStringLiteral("Worvane game, duplicate mode for two players.") +
+           LineBreak + saved + gap + QStringLiteral("Part begun by ") + game.player1.name + QStringLiteral(" and ") +
+           game.player2.name + QStringLiteral(".");
+}
+
+void replaceGame(Program& program, const SavedGame& saved, const std::array<PlacedTile, TileCount + 1>& placed,
+                 const ChosenFile& file)
+{
+    clearHistory(program);
+    GameState& game = *program.game;
+    layTiles(game, saved, placed);
+    restoreRecords(game, saved);
+    for (const QString& line : saved.history) addHistoryLine(program, line);
+    restoreDisplay(program, saved, file);
+    startTurnClockLater(program);
+    refreshView(program);
+    program.platform.showMessage({summary(program, file), Vorbix, MessageIcon::Information, MessageButtons::Ok});
+}
+
+// The game as it stands when an open is cancelled or refused.
+void keepGame(Program& program)
+{
+    program.display.setEnabled(GameCommand::ReturnTiles, false);
+    program.display.setEnabled(GameCommand::SaveGame, false);
+    program.game->unsavedChanges = false;
+    refreshView(program);
+    moveFocusToSink(program);
+}
+
+}  // namespace
+
+void saveGame(Program& program)
+{
+    program.display.saveCancelled = false;
+    const QString proposed = proposedName(program);
+    refreshView(program);
+    const std::optional<ChosenFile> chosen =
+        program.platform.chooseFileToSave(dialog(program, QStringLiteral("Save as ..."), proposed));
+    if (!chosen) {
+        program.display.saveCancelled = true;
+        moveFocusToSink(program);
+        return;
+    }
+    const ChosenFile file = withExtension(*chosen);
+    program.startDirectory = folderOf(file.path);
+    if (!writeTextLines(file.path, savedGameLines(savedGameOf(program)))) {
+        reportError(program, PathFileAccessError, QStringLiteral("114"));
+        return;
+    }
+    program.display.setEnabled(GameCommand::SaveGame, false);
+    program.display.caption = captionOf(program.game->mode) + QStringLiteral(" - ") + gameTitle(file);
+    program.game->unsavedChanges = false;
+    refreshView(program);
+    moveFocusToSink(program);
+}
+
+void openGame(Program& program)
+{
+    if (program.game->unsavedChanges) {
+        const MessageAnswer answer = program.platform.showMessage(
+            {QStringLiteral("Do you want to save ?"), Vorbix, MessageIcon::Question, MessageButtons::YesNoCancel});
+        if (answer == MessageAnswer::Cancel) {
+            moveFocusToSink(program);
+            return;
+        }
+        if (answer == MessageAnswer::Yes) saveGame(program);
+    }
+    const std::optional<ChosenFile> file =
+        program.platform.chooseFileToOpen(dialog(program, QStringLiteral("Open saved game ...")));
+    if (!file) {
+        keepGame(program);
+        return;
+    }
+    program.startDirectory = folderOf(file->path);
+    const std::optional<QStringList> lines = readTextLines(file->path);
+    if (!lines) {
+        reportError(program, QFileInfo::exists(file->path) ? PathFileAccessError : FileNotFound, QStringLiteral("116"));
+        return;
+    }
+    const auto parsed = parseSavedGame(*lines);
+    const SavedGame* saved = std::get_if<SavedGame>(&parsed);
+    const auto placed = saved ? placedTiles(*saved) : std::nullopt;
+    if (!saved || !placed) {
+        reportError(program, TypeMismatch, QStringLiteral("116"));
+        return;
+    }
+    replaceGame(program, *saved, *placed, *file);
+    keepGame(program);
+}
+
+void deleteSavedGame(Program& program)
+{
+    const std::optional<ChosenFile> file = program.platform.chooseFileToOpen(dialog(program, QStringLiteral("Delete game...")));
+    if (!file) return;
+    const MessageAnswer answer = program.platform.showMessage({QStringLiteral("Delete ''") + file->title + QStringLiteral("'' ?"),
+                                                               Vorbix, MessageIcon::Error, MessageButtons::YesNo});
+    if (answer == MessageAnswer::Yes && !QFile::remove(file->path))
+        reportError(program, QFileInfo::exists(file->path) ? PermissionDenied : FileNotFound, QStringLiteral("115"));
+    moveFocusToSink(program);
+}
+
+void showSavedGameAsText(Program& program)
+{
+    const std::optional<ChosenFile> file = program.platform.chooseFileToOpen(dialog(program, QStringLiteral("Load...")));
+    if (file) program.platform.openWithAssociatedProgram(file->path);
+}
+
+}  // namespace vorbix

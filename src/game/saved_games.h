@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace vorbix {
+
+struct Program;
+
+inline const QString SavedGameFilter = QStringLiteral("Worvane (*.par)|*.par|");
+
+// "Save game": asks for a file and writes the game into it; sets the
+// display's saveCancelled when the player cancels the dialog.
+void saveGame(Program& program);
+// "Open a saved game": replaces the game in progress by a stored one, only
+// once the whole file has been read and found sound.
+void openGame(Program& program);
+// "Delete": deletes a saved game after a confirmation.
+void deleteSavedGame(Program& program);
+// Opens a saved game with the program the desktop associates with it.
+void showSavedGameAsText(Program& program);
+
+}  // namespace vorbix

@@ -1,0 +1,164 @@
+#include "game/turn_commit.h"
+
+#include "dictionary/word_lookup.h"
+#include "game/average.h"
+#include "game/fill_racks.h"
+#include "game/game_clock.h"
+#include "game/move_validation.h"
+#include "game/player_names.h"
+#include "game/program.h"
+#include "game/view_updates.h"
+#include "game/word_scoring.h"
+#include "platform/platform.h"
+#include "storage/history.h"
+#include "storage/text_file.h"
+
+namespace vorbix {
+
+namespace {
+
+constexpr std::uint8_t CheckingCancelled = 2;
+
+void addMissing(const Program& program, const std::array<QString, BoardSize>& texts, QStringList& missing)
+{
+    for (const QString& text : texts)
+        if (text.size() >= 2 && !isWordValid(program.wordList, text)) missing << text;
+}
+
+// The tiles of the turn become committed ones.
+void lockBoardTiles(GameState& game)
+{
+    for (int square = 1; square <= SquareCount; ++square) {
+        const int tile = tileOnSquare(game, square);
+        if (tile == NoTile) continue;
+        game.tiles[tile].locked = true;
+        game.squareMark[square] = MarkPlayed;
+    }
+}
+
+int otherPlayer(int player) { return player == 1 ? 2 : 1; }
+
+void addMoveLine(Program& program, const WordScore& score, const Player& player, int turn)
+{
+    addHistoryLine(program, TurnRecord::move(turn, player.name, score.mainWord, score.points(), player.average,
+                                             program.game->gameTime)
+                                .line());
+}
+
+void trainingRule(Program& program, const WordScore& score)
+{
+    GameState& game = *program.game;
+    Player& player = game.player1;
+    player.score += score.points();
+    player.average = formatAverage(static_cast<double>(player.score) / game.turnNumber);
+    addMoveLine(program, score, player, game.turnNumber);
+    ++game.turnNumber;
+    program.display.infoLine.clear();
+    game.firstTurnDone = true;
+}
+
+// One turn number covers a move of each player, beginning with the leader.
+void classicRule(Program& program, const WordScore& score)
+{
+    GameState& game = *program.game;
+    game.firstTurnDone = true;
+    program.display.setEnabled(GameCommand::SkipTurn, true);
+    const int moverNumber = game.currentPlayer;
+    game.currentPlayer = otherPlayer(moverNumber);
+    const QString& next = playerOf(game, game.currentPlayer).name;
+    program.display.infoLine = LineBreak + next + QStringLiteral(" play.");
+
+    Player& mover = playerOf(game, moverNumber);
+    mover.score += score.points();
+    game.gameTotal = game.player1.score + game.player2.score;
+    game.gameAverage = formatAverage(static_cast<double>(game.gameTotal) / game.turnNumber / 2);
+    mover.average = formatAverage(static_cast<double>(mover.score) / game.turnNumber);
+    addMoveLine(program, score, mover, game.turnNumber);
+    if (next == game.leaderName) ++game.turnNumber;
+}
+
+int chooseEarner(Program& program)
+{
+    const GameState& game = *program.game;
+    const DialogChoice choice =
+        program.platform.askGameDialog({GameDialogKind::ChooseEarner,
+                                        QStringLiteral("Vorbix"),
+                                        {QStringLiteral("Who earn the points ?")},
+                                        {playedName(game.player1.name), playedName(game.player2.name)}});
+    return choice == DialogChoice::First ? 1 : 2;
+}
+
+// Both players look at one rack; the player who found the play earns it, and
+// every turn starts from a newly drawn rack.
+void duplicateRule(Program& program, const WordScore& score)
+{
+    GameState& game = *program.game;
+    game.firstTurnDone = true;
+    Player& earner = playerOf(game, chooseEarner(program));
+    earner.score += score.points();
+    game.gameTotal = game.player1.score + game.player2.score;
+    game.gameAverage = formatAverage(static_cast<double>(game.gameTotal) / game.turnNumber);
+    ++earner.turnsCounted;
+    earner.average = formatAverage(static_cast<double>(earner.score) / earner.turnsCounted);
+    addMoveLine(program, score, earner, game.turnNumber);
+    program.display.infoLine =
+        earner.name + QStringLiteral(" earns ") + pointsColumn(score.points()) + QStringLiteral(" points.");
+    ++game.turnNumber;
+    for (int slot = 1; slot <= RackSize; ++slot)
+        if (const int tile = tileInSlot(game, 1, slot); tile != NoTile)
+            returnToBag(game, tile, BagPlace::AfterDuplicateTurn);
+}
+
+}  // namespace
+
+void warnUnknownWords(Program& program, const WordScore& score)
+{
+    if (program.settings.wordChecking == CheckingCancelled) return;
+    QStringList missing;
+    addMissing(program, score.rowWords, missing);
+    addMissing(program, score.columnWords, missing);
+    if (missing.isEmpty()) return;
+    QString text = QStringLiteral("Invalid word !") + LineBreak;
+    for (const QString& word : missing) text += LineBreak + word;
+    text += LineBreak + LineBreak + QStringLiteral("is not in the dictionnary.        ");
+    program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
+}
+
+bool confirmTurn(Program& program, int points)
+{
+    const DialogChoice choice =
+        program.platform.askGameDialog({GameDialogKind::ConfirmPoints,
+                                        QStringLiteral("Vorbix"),
+                                        {QStringLiteral("This word makes you earn     "), QString::number(points),
+                                         QStringLiteral("points."), QStringLiteral("  Do you confirm ?")},
+                                        {QStringLiteral("YES"), QStringLiteral("Cancel")}});
+    if (choice == DialogChoice::First) return true;
+    undoCountMarks(*program.game);
+    program.display.setEnabled(GameCommand::SaveGame, false);
+    program.display.setEnabled(GameCommand::CountPoints, false);
+    program.platform.setBusy(false);
+    refreshView(program);
+    return false;
+}
+
+void commitTurn(Program& program, const WordScore& score)
+{
+    GameState& game = *program.game;
+    game.turnClockRunning = false;
+    game.unsavedChanges = true;
+    program.display.setEnabled(GameCommand::SaveGame, true);
+    lockBoardTiles(game);
+    switch (game.mode) {
+    case GameMode::Training: trainingRule(program, score); break;
+    case GameMode::Classic: classicRule(program, score); break;
+    case GameMode::Duplicate: duplicateRule(program, score); break;
+    }
+    program.display.setEnabled(GameCommand::ReturnTiles, false);
+    requestFillRacks(program);
+    startTurnClockLater(program);
+    program.display.setEnabled(GameCommand::CountPoints, false);
+    program.platform.setBusy(false);
+    refreshView(program);
+}
+
+}  // namespace vorbix

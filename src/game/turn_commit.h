@@ -1,0 +1,20 @@
+#pragma once
+
+namespace vorbix {
+
+struct Program;
+struct WordScore;
+
+// Names in one warning the texts of two letters or more that the word list
+// does not hold; the play goes on whatever the answer.
+void warnUnknownWords(Program& program, const WordScore& score);
+
+// FrmDial1: true when the player confirms the points. Otherwise the count is
+// undone and the tiles stay on the board for the player to change.
+bool confirmTurn(Program& program, int points);
+
+// Locks the tiles laid, credits the points under the rule of the mode, writes
+// the history line, hands the turn on and asks for the refill.
+void commitTurn(Program& program, const WordScore& score);
+
+}  // namespace vorbix

@@ -1,0 +1,177 @@
+#include "storage/high_scores.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/error_report.h"
+#include "game/error_trap.h"
+#include "game/program.h"
+#include "platform/platform.h"
+#include "storage/text_file.h"
+
+namespace vorbix {
+
+namespace {
+
+constexpr std::array<HighScoreTable, 3> HighScoreTables{{
+    {QLatin1String("vorbhi1.ret"), QLatin1String(" Training."), QLatin1String("Training"), QLatin1String("127")},
+    {QLatin1String("vorbhi2.ret"), QLatin1String(" Two players."), QLatin1String("Classic"), QLatin1String("128")},
+    {QLatin1String("vorbhi3.ret"), QLatin1String(" Duplicate."), QLatin1String("Duplicate"), QLatin1String("129")},
+}};
+
+// Columns count characters, not UTF-16 units, so that a name outside the
+// basic plane keeps the later columns in place.
+qsizetype characterCount(const QString& text) { return static_cast<qsizetype>(text.toStdU32String().size()); }
+
+QString padded(const QString& text, qsizetype width)
+{
+    return text + QString(std::max<qsizetype>(0, width - characterCount(text)), QLatin1Char(' '));
+}
+
+QString fromColumn(const QString& line, std::size_t column)
+{
+    const std::u32string characters = line.toStdU32String();
+    return column <= characters.size() ? QString::fromStdU32String(characters.substr(column - 1)) : QString();
+}
+
+// The averages of the table are stored with a point whatever the system shows.
+QString storedAverage(const QString& shown)
+{
+    QString average = padded(shown, 6);
+    const qsizetype comma = average.indexOf(QLatin1Char(','));
+    if (comma >= 0) average[comma] = QLatin1Char('.');
+    return average;
+}
+
+// An absent table counts as empty and is created so; nothing when the file cannot be read.
+std::optional<QStringList> readTable(const QString& path)
+{
+    if (!QFile::exists(path)) {
+        QFile created(path);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return std::nullopt;
+        return QStringList();
+    }
+    return readTextLines(path);
+}
+
+// The table as it stands, byte for byte, ended by a line break; empty when absent.
+std::optional<QByteArray> currentTable(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists()) return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    if (!bytes.isEmpty() && !bytes.endsWith('\n')) bytes += "\r\n";
+    return bytes;
+}
+
+// What a line ranks by: the size of the number in its first four characters.
+std::optional<int> highScoreKey(const QString& line)
+{
+    bool number = false;
+    const short key = line.left(4).trimmed().toShort(&number);
+    if (!number) return std::nullopt;
+    return std::abs(key);
+}
+
+// Best first; equal keys keep their file order; key 0 and lines without a key never rank.
+QStringList rankedHighScores(const QStringList& lines)
+{
+    std::vector<std::pair<int, QString>> keyed;
+    for (const QString& line : lines)
+        if (const std::optional<int> key = highScoreKey(line); key && *key != 0) keyed.emplace_back(*key, line);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList ranked;
+    for (const auto& [key, line] : keyed) ranked << line;
+    return ranked;
+}
+
+// The rank in three digits, two blanks, the stored line from column 6.
+QString highScoreDisplayLine(int rank, const QString& line)
+{
+    return QStringLiteral("%1  ").arg(rank, 3, 10, QLatin1Char('0')) + fromColumn(line, 6);
+}
+
+}  // namespace
+
+const HighScoreTable& highScoreTable(GameMode mode) { return HighScoreTables[static_cast<int>(mode) - 1]; }
+
+QString highScorePath(const QString& directory, GameMode mode)
+{
+    return dataFilePath(directory, highScoreTable(mode).fileName);
+}
+
+QString highScoreLine(GameMode mode, const HighScoreEntry& entry)
+{
+    const QString points = padded(entry.points, 5);
+    const QString twoBlanks = QStringLiteral("  ");
+    return points + entry.ended.toString(QStringLiteral("dd/MM/yy")) + twoBlanks +
+           entry.ended.toString(QStringLiteral("hh:mm")) + twoBlanks + padded(QLatin1Char(' ') + entry.name, 11) +
+           QStringLiteral("   ") + points + QLatin1Char(' ') + storedAverage(entry.average) + twoBlanks +
+           entry.gameTime.left(5) + highScoreTable(mode).modeLabel;
+}
+
+bool addHighScore(const QString& directory, GameMode mode, const HighScoreEntry& entry)
+{
+    const QString path = highScorePath(directory, mode);
+    // A table that cannot be read is never replaced by one without its lines.
+    const std::optional<QByteArray> table = currentTable(path);
+    if (!table) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(*table);
+    file.write(highScoreLine(mode, entry).toUtf8());
+    file.write("\r\n");
+    return file.commit();
+}
+
+HighScoreListing loadHighScores(Program& program, GameMode mode)
+{
+    const QString location = highScoreTable(mode).loadLocation;
+    HighScoreListing listing;
+    runTrapped(program, location, [&] {
+        const QString path = highScorePath(program.directory, mode);
+        const std::optional<QStringList> lines = readTable(path);
+        if (!lines) {
+            reportError(program, PathFileAccessError, location);
+            return;
+        }
+        const QStringList read = lines->mid(0, MaxHighScoreLines);
+        listing.linesRead = static_cast<int>(read.size());
+        // Kept lines are written back exactly as they were read.
+        const QStringList best = rankedHighScores(read).mid(0, ShownHighScores);
+        for (int rank = 1; rank <= best.size(); ++rank) listing.shown << highScoreDisplayLine(rank, best[rank - 1]);
+        if (read.size() > ShownHighScores && !writeTextLines(path, best))
+            reportError(program, PathFileAccessError, location);
+    });
+    return listing;
+}
+
+bool deleteHighScores(Program& program, GameMode mode)
+{
+    const QString question =
+        QStringLiteral("Do you really want to delete the high scores in %1 mode ?").arg(highScoreTable(mode).modeName);
+    const MessageBox box{question, QStringLiteral("Vorbix"), MessageIcon::Question, MessageButtons::YesNo};
+    if (program.platform.showMessage(box) != MessageAnswer::Yes) return false;
+    QFile file(highScorePath(program.directory, mode));
+    if (!file.exists() || file.remove()) return true;
+    reportError(program, PathFileAccessError, highScoreTable(mode).loadLocation);
+    return false;
+}
+
+void tellNoHighScores(Program& program, GameMode mode)
+{
+    program.platform.showMessage({QStringLiteral("No score is saved in %1 mode.").arg(highScoreTable(mode).modeName),
+                                  QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
+}
+
+}  // namespace vorbix

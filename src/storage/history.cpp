@@ -1,0 +1,83 @@
+#include "storage/history.h"
+
+#include "game/game_state.h"
+#include "game/history_view.h"
+#include "game/program.h"
+#include "platform/platform.h"
+#include "storage/text_file.h"
+
+namespace vorbix {
+
+namespace {
+
+const QLatin1Char Blank(' ');
+
+}  // namespace
+
+QString turnColumn(int turn) { return Blank + QStringLiteral("%1").arg(turn, 2, 10, QLatin1Char('0')) + Blank; }
+
+QString nameColumn(const QString& name) { return (Blank + name).leftJustified(11, Blank); }
+
+QString wordColumn(const QString& word) { return (QStringLiteral("  ") + word).leftJustified(18, Blank); }
+
+QString pointsColumn(int points) { return QString::number(points).leftJustified(3, Blank); }
+
+QString averageColumn(const QString& average) { return average.leftJustified(6, Blank); }
+
+TurnRecord TurnRecord::move(int turn, const QString& name, const QString& word, int points, const QString& average,
+                            const QString& gameTime)
+{
+    return {Kind::Move, turn, name, word, points, average, gameTime};
+}
+
+TurnRecord TurnRecord::pass(int turn, const QString& name) { return {Kind::Pass, turn, name, {}, 0, {}, {}}; }
+
+TurnRecord TurnRecord::twoPlayerExchange(int turn, const QString& name)
+{
+    return {Kind::TwoPlayerExchange, turn, name, {}, 0, {}, {}};
+}
+
+TurnRecord TurnRecord::onePlayerExchange(int turn) { return {Kind::OnePlayerExchange, turn, {}, {}, 0, {}, {}}; }
+
+QString TurnRecord::line() const
+{
+    switch (kind) {
+    case Kind::Pass: return turnColumn(turn) + Blank + name + QStringLiteral(" : skip the turn.");
+    case Kind::TwoPlayerExchange: return turnColumn(turn) + Blank + name + QStringLiteral(" : trade letters off.");
+    case Kind::OnePlayerExchange: return turnColumn(turn) + QStringLiteral(" trade letters off.");
+    case Kind::Move: break;
+    }
+    return turnColumn(turn) + nameColumn(name) + wordColumn(word) + pointsColumn(points) + QStringLiteral("   ") +
+           averageColumn(average) + Blank + gameTime.right(5);
+}
+
+void addHistoryLine(Program& program, const QString& line)
+{
+    GameState& game = *program.game;
+    game.history.append(line);
+    ++game.historyCount;
+    if (program.historyView) program.historyView->historyChanged();
+}
+
+void clearHistory(Program& program)
+{
+    if (program.game) {
+        program.game->history.clear();
+        program.game->historyCount = 0;
+    }
+    if (program.historyView) program.historyView->unloadHistory();
+}
+
+void printHistory(Program& program)
+{
+    const QString path = dataFilePath(program.directory, HistoryFileName);
+    // The file opens on an empty line, then one line per event.
+    if (!writeTextLines(path, QStringList{QString()} + program.game->history)) {
+        program.platform.showMessage({QStringLiteral("The file ''histori.txt'' can not be written."),
+                                      QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
+        return;
+    }
+    program.platform.openWithAssociatedProgram(path);
+}
+
+}  // namespace vorbix

@@ -1,0 +1,156 @@
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "game/game_start.h"
+#include "game/program.h"
+#include "platform/scripted_platform.h"
+#include "ui/main_window.h"
+#include "ui/play_area.h"
+
+using namespace vorbix;
+
+// A turn played in the real main window: tiles dragged with the mouse, the
+// game commands clicked, the boxes answered through the scripted desktop.
+class TurnPlayTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<ScriptedPlatform> platform;
+    std::unique_ptr<Program> program;
+    QPointer<MainWindow> window;
+
+    void open(GameMode mode)
+    {
+        window = new MainWindow(*program, GameStart{mode, QStringLiteral("Anne"), QStringLiteral("Bob"), 1});
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window)) qWarning("main window not exposed");
+        if (mode == GameMode::Classic) platform->queueAnswer(MessageAnswer::Ok);
+        platform->advance(600);
+    }
+
+    // The rack on display holds these letters, in slot order.
+    void setRack(const char* letters)
+    {
+        GameState& game = *program->game;
+        const int rack = rackOfCurrentPlayer(game);
+        for (int slot = 1; slot <= RackSize; ++slot)
+            if (const int tile = tileInSlot(game, rack, slot)) returnToBag(game, tile);
+        int slot = 1;
+        for (const char* letter = letters; *letter; ++letter) {
+            int tile = 1;
+            while (!(inBag(game, tile) && TileTable[tile].letter == *letter)) ++tile;
+            moveToSlot(game, tile, rack, slot++);
+        }
+    }
+
+    void drag(QPoint from, QPoint to)
+    {
+        PlayArea* area = window->playArea();
+        QTest::mousePress(area, Qt::LeftButton, {}, from);
+        QTest::mouseMove(area, (from + to) / 2);
+        QTest::mouseMove(area, to);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, to);
+    }
+
+    void layFromSlots(std::initializer_list<std::pair<int, int>> slotToSquare)
+    {
+        for (const auto& [slot, square] : slotToSquare)
+            drag(window->playArea()->slotRect(rackOfCurrentPlayer(*program->game), slot).center(),
+                 window->playArea()->squareRect(square).center());
+    }
+
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    QPushButton* button(const char* name) { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    QString label(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        folder = std::make_unique<QTemporaryDir>();
+        platform = std::make_unique<ScriptedPlatform>();
+        program = std::make_unique<Program>(*platform, folder->path());
+    }
+
+    void cleanup()
+    {
+        delete window;
+        program.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void countThePointsCommitsTheFirstWord()
+    {
+        open(GameMode::Training);
+        setRack("CATSONE");
+        layFromSlots({{1, 112}, {2, 113}, {3, 114}});
+        platform->queueAnswer(MessageAnswer::Ok);
+        platform->queueChoice(DialogChoice::First);
+        click("CmdPoint");
+
+        QCOMPARE(platform->shown[platform->shown.size() - 2].text,
+                 QStringLiteral("Invalid word !\r\n\r\nCAT\r\n\r\nis not in the dictionnary.        "));
+        QCOMPARE(platform->shown.back().text,
+                 QStringLiteral("This word makes you earn     \r\n10\r\npoints.\r\n  Do you confirm ?"));
+        QCOMPARE(label("LblTotJ1"), QStringLiteral("10"));
+        QCOMPARE(label("LblMoyJ1"), QStringLiteral("10,00"));
+        QCOMPARE(label("LblTirage"), QStringLiteral("2"));
+        QVERIFY(!button("CmdPoint")->isEnabled());
+        QVERIFY(button("CmdEnreg")->isEnabled());
+        platform->advance(100);
+        QCOMPARE(rackCount(*program->game, 1), 7);
+
+        // The placed tiles are locked: dragging one back changes nothing.
+        drag(window->playArea()->squareRect(113).center(), window->playArea()->slotRect(1, 1).center());
+        QVERIFY(tileOnSquare(*program->game, 113) != NoTile);
+
+        click("CmdRecap1");
+        auto* history = window->findChild<QWidget*>(QStringLiteral("FrmRec"));
+        QVERIFY(history && history->isVisible());
+        auto* list = history->findChild<QListWidget*>(QStringLiteral("LstR"));
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text().left(24), QStringLiteral(" 01  Anne        CAT    "));
+    }
+
+    void aRefusedPlacementStaysOnTheBoard()
+    {
+        open(GameMode::Training);
+        setRack("CATSONE");
+        layFromSlots({{1, 110}, {2, 111}});
+        platform->queueAnswer(MessageAnswer::Ok);
+        click("CmdPoint");
+        QCOMPARE(platform->shown.back().icon, MessageIcon::Warning);
+        QCOMPARE(label("Info"),
+                 QStringLiteral("Move the letters of the word so that one letter is on the central square."));
+        QVERIFY(!button("CmdPoint")->isEnabled());
+        QVERIFY(tileOnSquare(*program->game, 110) != NoTile);
+        QVERIFY(!program->game->tiles[tileOnSquare(*program->game, 110)].locked);
+    }
+
+    void classicSkipAndTradeHandTheTurnOver()
+    {
+        open(GameMode::Classic);
+        platform->queueAnswer(MessageAnswer::Ok);
+        click("CmdPasse");
+        QCOMPARE(program->game->currentPlayer, 2);
+        QVERIFY(label("Info").contains(QStringLiteral("Bob play.")));
+        QCOMPARE(label("LblTirage"), QStringLiteral("1"));
+
+        setRack("AEERST");
+        platform->queueAnswer(MessageAnswer::Ok);
+        platform->queueText(QStringLiteral("ee"));
+        click("CmdEchange");
+        QCOMPARE(program->game->currentPlayer, 1);
+        QCOMPARE(label("LblTirage"), QStringLiteral("2"));
+        QCOMPARE(program->game->history.size(), 2);
+        QVERIFY(platform->allAnswersUsed());
+    }
+};
+
+QTEST_MAIN(TurnPlayTest)
+#include "turn_play_test.moc"

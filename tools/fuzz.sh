@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the fuzz harnesses of the readers with clang and runs each for the
+# given number of seconds (default 60), starting from the committed corpus.
+# Findings are written to fuzz/findings/ (not tracked) and make the script fail.
+set -euo pipefail
+seconds=${1:-60}
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bash "$source_dir/tools/setup.sh"
+build_dir=$(bash "$source_dir/tools/build_dir.sh" fuzz)
+CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVORBIX_FUZZ=ON -DVORBIX_BUILD_TESTS=OFF -DVORBIX_BUILD_BENCHMARKS=OFF -DVORBIX_BUILD_WINDOWS=OFF >/dev/null
+cmake --build "$build_dir"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for harness in "$build_dir"/fuzz/*_fuzzer; do
+    name=$(basename "$harness" _fuzzer)
+    mkdir -p "$work/$name" "$source_dir/fuzz/findings"
+    echo "== $name: $seconds s"
+    if ! "$harness" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$source_dir/fuzz/findings/$name-" \
+        "$work/$name" "$source_dir/fuzz/corpus/$name" 2>"$work/$name.log"; then
+        status=1
+        tail -n 30 "$work/$name.log"
+    fi
+    grep -E "^stat::number_of_executed_units|^Done" "$work/$name.log" || true
+done
+exit "$status"
