@@ -104,10 +104,10 @@ void StartDialog::buildLayout()
     modePanels[1] = buildModePanel(GameMode::Classic, QStringLiteral("Classical, two players"));
     modePanels[2] = buildModePanel(GameMode::Duplicate, QStringLiteral("Duplicate, two players"));
 
-    infoButton = button(QStringLiteral("Info"), QStringLiteral("CmdInfo"), this, {300, 3450, 1300, 375});
+    infoButton = button(QStringLiteral("Info"), QStringLiteral("CmdInfo"), this, {300, 3200, 1300, 375});
     infoButton->setToolTip(QStringLiteral("More information"));
     connect(infoButton, &QPushButton::clicked, this, &StartDialog::showInfo);
-    exitButton = button(QStringLiteral("Exit"), QStringLiteral("CmdExit"), this, {4080, 3450, 1300, 375});
+    exitButton = button(QStringLiteral("Exit"), QStringLiteral("CmdExit"), this, {4080, 3200, 1300, 375});
     exitButton->setToolTip(QStringLiteral("Exit game"));
     // Ends the program at once: nothing is asked and nothing is written.
     connect(exitButton, &QPushButton::clicked, qApp, &QApplication::quit);

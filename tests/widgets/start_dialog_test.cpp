@@ -51,6 +51,8 @@ private slots:
     {
         std::unique_ptr<StartDialog> dialog(openDialog());
         QCOMPARE(dialog->size(), windowClientSize(5700, 4060));
+        for (const char* name : {"CmdInfo", "CmdExit"})
+            QVERIFY2(dialog->rect().contains(child<QPushButton>(dialog.get(), name)->geometry()), name);
         for (const char* name : {"OptMode1", "OptMode2", "OptMode3"}) QVERIFY(!child<QRadioButton>(dialog.get(), name)->isChecked());
         QVERIFY(child<QWidget>(dialog.get(), "FraDescription")->isVisible());
         for (const char* name : {"FraMode1", "FraMode2", "FraMode3"}) QVERIFY(!child<QWidget>(dialog.get(), name)->isVisible());
