@@ -9,6 +9,7 @@
 #include "game/program.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
+#include "ui/default_button.h"
 #include "ui/focus_sink.h"
 #include "ui/select_all_line_edit.h"
 
@@ -125,12 +126,8 @@ void DictionaryWindow::closeEvent(QCloseEvent* event)
 
 void DictionaryWindow::keyPressEvent(QKeyEvent* event)
 {
-    // "Look for" is the default button: Enter in the text box presses it when it is enabled.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && lookButton->isEnabled())
-        lookButton->click();
-    else
-        QWidget::keyPressEvent(event);
+    // "Look for" is the default button: Enter in the text box presses it.
+    if (!pressDefaultButton(event, lookButton)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace vorbix

@@ -12,6 +12,7 @@
 #include "game/program.h"
 #include "platform/twips.h"
 #include "storage/history.h"
+#include "ui/default_button.h"
 
 namespace vorbix {
 
@@ -140,7 +141,7 @@ void HistoryWindow::hideWindow()
 
 void HistoryWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (isEnterKey(event))
         hideWindow();
     else
         QWidget::keyPressEvent(event);

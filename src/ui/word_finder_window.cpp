@@ -10,6 +10,7 @@
 
 #include "game/program.h"
 #include "platform/twips.h"
+#include "ui/default_button.h"
 #include "ui/focus_sink.h"
 
 namespace vorbix {
@@ -219,12 +220,8 @@ void WordFinderWindow::closeEvent(QCloseEvent* event)
 
 void WordFinderWindow::keyPressEvent(QKeyEvent* event)
 {
-    // "Look for" is the default button: Enter presses it when it is enabled.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && lookButton->isEnabled())
-        lookButton->click();
-    else
-        QWidget::keyPressEvent(event);
+    // "Look for" is the default button: Enter presses it.
+    if (!pressDefaultButton(event, lookButton)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace vorbix
