@@ -23,8 +23,8 @@ CloseOutcome offerToSave(Program& program)
                                                                MessageButtons::YesNoCancel});
     if (answer == MessageAnswer::Cancel) return CloseOutcome::KeepWindow;
     if (answer == MessageAnswer::No) return CloseOutcome::EndProgram;
-    saveGame(program);
-    if (!program.display.saveCancelled) return CloseOutcome::EndProgram;
+    // A save that failed keeps the window like a cancelled one: the game is not in any file.
+    if (saveGame(program)) return CloseOutcome::EndProgram;
     program.display.saveCancelled = false;
     return CloseOutcome::KeepWindow;
 }

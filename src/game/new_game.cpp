@@ -17,7 +17,8 @@ void newGame(Program& program)
         const MessageAnswer answer = program.platform.showMessage({QStringLiteral("Do you want to save ?      "),
                                                                    QStringLiteral("Vorbix"), MessageIcon::Question,
                                                                    MessageButtons::YesNo});
-        if (answer == MessageAnswer::Yes) saveGame(program);
+        // A save that failed, unlike a cancelled one, keeps the game in its window.
+        if (answer == MessageAnswer::Yes && !saveGame(program) && !program.display.saveCancelled) return;
         program.game->unsavedChanges = false;
     }
     if (program.shell) program.shell->showStartDialog();

@@ -239,7 +239,7 @@ void keepGame(Program& program)
 
 }  // namespace
 
-void saveGame(Program& program)
+bool saveGame(Program& program)
 {
     program.display.saveCancelled = false;
     const QString proposed = proposedName(program);
@@ -249,19 +249,20 @@ void saveGame(Program& program)
     if (!chosen) {
         program.display.saveCancelled = true;
         moveFocusToSink(program);
-        return;
+        return false;
     }
     const ChosenFile file = withExtension(*chosen);
     program.startDirectory = folderOf(file.path);
     if (!writeTextLines(file.path, savedGameLines(savedGameOf(program)))) {
         reportError(program, PathFileAccessError, QStringLiteral("114"));
-        return;
+        return false;
     }
     program.display.setEnabled(GameCommand::SaveGame, false);
     program.display.caption = captionOf(program.game->mode) + QStringLiteral(" - ") + gameTitle(file);
     program.game->unsavedChanges = false;
     refreshView(program);
     moveFocusToSink(program);
+    return true;
 }
 
 void openGame(Program& program)
@@ -273,7 +274,8 @@ void openGame(Program& program)
             moveFocusToSink(program);
             return;
         }
-        if (answer == MessageAnswer::Yes) saveGame(program);
+        // A save that failed, unlike a cancelled one, keeps the game in progress.
+        if (answer == MessageAnswer::Yes && !saveGame(program) && !program.display.saveCancelled) return;
     }
     const std::optional<ChosenFile> file =
         program.platform.chooseFileToOpen(dialog(program, QStringLiteral("Open saved game ...")));

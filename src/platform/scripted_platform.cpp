@@ -1,6 +1,7 @@
 #include "platform/scripted_platform.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace vorbix {
 
@@ -26,6 +27,7 @@ Wanted ScriptedPlatform::takeAnswer(const ShownBox& box)
     answers.pop_front();
     if (!std::holds_alternative<Wanted>(answer))
         fail("an answer of another kind was queued for " + what.toStdString());
+    if (afterNextAnswer) std::exchange(afterNextAnswer, {})();
     return std::get<Wanted>(answer);
 }
 

@@ -58,6 +58,10 @@ public:
     int pendingTimers() const { return static_cast<int>(timers.size()); }
     bool allAnswersUsed() const { return answers.empty(); }
 
+    // Runs once, after the next box is answered and before the program goes
+    // on: the world changing while the player looks at a box.
+    std::function<void()> afterNextAnswer;
+
     std::vector<ShownBox> shown;
     std::vector<QString> opened;
     std::vector<QString> sounds;

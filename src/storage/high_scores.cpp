@@ -1,7 +1,6 @@
 #include "storage/high_scores.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -126,12 +125,7 @@ bool addHighScore(const QString& directory, GameMode mode, const HighScoreEntry&
     // A table that cannot be read is never replaced by one without its lines.
     const std::optional<QByteArray> table = currentTable(path);
     if (!table) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(*table);
-    file.write(highScoreLine(mode, entry).toUtf8());
-    file.write("\r\n");
-    return file.commit();
+    return replaceFile(path, *table + highScoreLine(mode, entry).toUtf8() + "\r\n");
 }
 
 HighScoreListing loadHighScores(Program& program, GameMode mode)

@@ -27,12 +27,20 @@ QStringList splitTextLines(const QByteArray& text)
 
 bool writeTextLines(const QString& path, const QStringList& lines)
 {
+    QByteArray text;
+    for (const QString& line : lines) text += line.toUtf8() + "\r\n";
+    return replaceFile(path, text);
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const QString& line : lines) {
-        file.write(line.toUtf8());
-        file.write("\r\n");
-    }
+    // The buffer is flushed and checked before the commit: a write that
+    // fails only in the commit's own flush passes unnoticed there, and a full
+    // disk would replace the file with an empty one. An uncommitted file is
+    // discarded and the old one stays.
+    if (file.write(bytes) != bytes.size() || !file.flush()) return false;
     return file.commit();
 }
 

@@ -17,6 +17,8 @@ std::optional<QStringList> readTextLines(const QString& path);
 
 // Each line followed by CR LF, replacing the file only once the whole text is written.
 bool writeTextLines(const QString& path, const QStringList& lines);
+// Replaces the file by these bytes at once; false, with the old file whole, when they could not all be written.
+bool replaceFile(const QString& path, const QByteArray& bytes);
 
 // The file of that name in the given directory.
 QString dataFilePath(const QString& directory, const QString& fileName);
