@@ -11,6 +11,8 @@ CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUI
     -DVORBIX_FUZZ=ON -DVORBIX_BUILD_TESTS=OFF -DVORBIX_BUILD_BENCHMARKS=OFF -DVORBIX_BUILD_WINDOWS=OFF >/dev/null
 cmake --build "$build_dir"
 
+# Harnesses that write files run several times faster in memory.
+if [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Vorbix and starts it in its own working
-# directory, which holds the data files beside the game.
+# directory, which holds the data files beside the game. With --text, the
+# text front end starts there instead (its own options follow: --seed N).
 set -euo pipefail
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$source_dir/tools/setup.sh"
@@ -20,6 +21,10 @@ for file in "$source_dir"/data/*; do
 done
 cd "$play_dir"
 
+if [[ "${1:-}" == --text ]]; then
+    shift
+    exec "$build_dir/src/text/vorbix-text" "$@"
+fi
 echo "Vorbix plays in $play_dir"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "No display found: Vorbix starts on a virtual screen (Xvfb)."

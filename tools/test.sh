@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Vorbix with its tests and benchmarks, and runs every test.
+# Installs what is missing, builds Vorbix with its tests and benchmarks, and runs every test;
+# then the same tests built with the sanitizers, and a short run of each fuzz harness.
 set -euo pipefail
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$source_dir/tools/setup.sh"
@@ -9,3 +10,6 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
 cmake --build "$build_dir"
 cd "$build_dir"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j "$(nproc)"
+cd "$source_dir"
+bash tools/sanitize.sh
+bash tools/fuzz.sh "${VORBIX_FUZZ_SECONDS:-20}"

@@ -207,4 +207,21 @@ FinderSearch searchWords(Program& program, const QString& typed)
 
 QString rackLetters(const GameState& game) { return rackText(game, rackOfCurrentPlayer(game)); }
 
+bool canLookFor(const QString& text) { return text.size() > 1; }
+
+QString cutSearchText(Program& program, const QString& typed)
+{
+    program.platform.showMessage({QStringLiteral("Researching is only possible for nine-letter or shorter words."),
+                                  QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
+    return typed.left(MaxSearchLength);
+}
+
+QStringList wordsOf(const WordList& list, const std::vector<int>& entries)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
+    for (const int entry : entries) texts << textOf(list.word(entry));
+    return texts;
+}
+
 }  // namespace vorbix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -37,5 +38,14 @@ FinderSearch searchWords(Program& program, const QString& typed);
 // The letters of the current player's rack in increasing tile order; a blank
 // gives its letter, "?" until it has one.
 QString rackLetters(const GameState& game);
+
+// The search text holds at most nine characters; "Look for" needs two.
+constexpr int MaxSearchLength = 9;
+bool canLookFor(const QString& text);
+// A longer text typed is refused with a warning and cut to its first nine characters.
+QString cutSearchText(Program& program, const QString& typed);
+
+// The texts of the entries found, in their order.
+QStringList wordsOf(const WordList& list, const std::vector<int>& entries);
 
 }  // namespace vorbix

@@ -9,13 +9,6 @@ namespace vorbix {
 
 namespace {
 
-void saveSettings(Program& program)
-{
-    if (writeSettings(program.settings, program.settingsPath())) return;
-    program.platform.showMessage({QStringLiteral("The file ''Option.ret'' can not be written."),
-                                  QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
-}
-
 CloseOutcome offerToSave(Program& program)
 {
     const MessageAnswer answer = program.platform.showMessage({QStringLiteral("Do you want to save ?      "),
@@ -31,9 +24,16 @@ CloseOutcome offerToSave(Program& program)
 
 }  // namespace
 
+void writeSettingsOnClose(Program& program)
+{
+    if (writeSettings(program.settings, program.settingsPath())) return;
+    program.platform.showMessage({QStringLiteral("The file ''Option.ret'' can not be written."),
+                                  QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
+}
+
 CloseOutcome closeMainWindow(Program& program)
 {
-    saveSettings(program);
+    writeSettingsOnClose(program);
     if (program.startDialogReopened) {
         clearHistory(program);
         if (program.game) program.game->turnNumber = 0;

@@ -15,4 +15,8 @@ enum class CloseOutcome {
 // player is asked as the state of the game requires.
 CloseOutcome closeMainWindow(Program& program);
 
+// The first step of every closing: the settings file is rewritten; a failure
+// is told and does not block the closing.
+void writeSettingsOnClose(Program& program);
+
 }  // namespace vorbix

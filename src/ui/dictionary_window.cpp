@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dictionary/word_lookup.h"
+#include "dictionary/dictionary_answer.h"
 #include "game/program.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
@@ -19,7 +19,6 @@ namespace {
 
 constexpr int WindowWidth = 4200;
 constexpr int WindowHeight = 3200;
-constexpr int MaxWordLength = 15;
 const QColor ValidColour(0, 0, 255);
 const QColor InvalidColour(255, 0, 0);
 
@@ -61,7 +60,7 @@ void DictionaryWindow::buildLayout()
     wordBox = new SelectAllLineEdit(this);
     wordBox->setObjectName(QStringLiteral("TxtRech"));
     wordBox->setAlignment(Qt::AlignCenter);
-    wordBox->setMaxLength(MaxWordLength);
+    wordBox->setMaxLength(DictionaryWordLength);
     wordBox->setGeometry(twipsRect(600, 300, 3000, 380));
     connect(wordBox, &QLineEdit::textChanged, this, &DictionaryWindow::wordChanged);
 
@@ -89,26 +88,17 @@ void DictionaryWindow::wordChanged(const QString& text)
 void DictionaryWindow::lookFor()
 {
     focusSink->setFocus();
-    if (program.wordListMissing) {
-        program.platform.showMessage({QStringLiteral("No research is possible. No dictionary has been loaded."),
-                                      QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
-    } else {
-        program.platform.setBusy(true);
-        answerWord->clear();
-        const QString word = wordBox->text().toUpper();
-        showAnswer(word, isWordValid(program.wordList, word));
-    }
-    program.platform.setBusy(false);
+    if (const std::optional<DictionaryAnswer> answer = lookUpTypedWord(program, wordBox->text())) showAnswer(*answer);
     wordBox->setFocus();
 }
 
-void DictionaryWindow::showAnswer(const QString& word, bool valid)
+void DictionaryWindow::showAnswer(const DictionaryAnswer& answer)
 {
-    answerWord->setText(QStringLiteral("'' ") + word + QStringLiteral(" ''"));
+    answerWord->setText(answer.quotedWord());
     QPalette palette = answerWord->palette();
-    palette.setColor(QPalette::WindowText, valid ? ValidColour : InvalidColour);
+    palette.setColor(QPalette::WindowText, answer.valid ? ValidColour : InvalidColour);
     answerWord->setPalette(palette);
-    verdict->setText(valid ? QStringLiteral("is valid") : QStringLiteral("is not valid"));
+    verdict->setText(answer.verdict());
     setAnswerVisible(true);
 }
 

@@ -7,6 +7,7 @@ class QPushButton;
 
 namespace vorbix {
 
+struct DictionaryAnswer;
 class FocusSink;
 class SelectAllLineEdit;
 struct Program;
@@ -25,7 +26,7 @@ private:
     void buildLayout();
     void wordChanged(const QString& text);
     void lookFor();
-    void showAnswer(const QString& word, bool valid);
+    void showAnswer(const DictionaryAnswer& answer);
     void setAnswerVisible(bool visible);
 
     Program& program;

@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "dictionary/word_list_loading.h"
 #include "game/program.h"
+#include "game/startup.h"
 #include "platform/platform.h"
 #include "storage/settings.h"
 #include "ui/dictionary_window.h"
@@ -26,13 +26,7 @@ Shell::~Shell()
 
 bool Shell::start()
 {
-    program.startupPhase = true;
-    if (program.platform.anotherCopyRunning()) {
-        program.platform.showMessage({QStringLiteral("You are already using the software."), QStringLiteral("Vorbix"),
-                                      MessageIcon::Warning, MessageButtons::Ok});
-        return false;
-    }
-    program.settings = readSettings(program.platform, program.settingsPath());
+    if (!beginStartUp(program)) return false;
     splash = std::make_unique<SplashWindow>();
     splash->show();
     // Deferred so that the splash is painted before the long load.
@@ -42,13 +36,8 @@ bool Shell::start()
 
 void Shell::finishLoading()
 {
-    program.startDirectory = program.directory;
-    program.platform.setBusy(true);
-    loadWordList(program);
-    program.platform.setBusy(false);
-    showStartDialog();
+    finishStartUp(program);
     splash.reset();
-    program.windowClosed = true;
 }
 
 void Shell::showStartDialog()
@@ -62,8 +51,7 @@ void Shell::openMainWindow(const GameStart& start)
     window = new MainWindow(program, start);
     window->show();
     dialog->close();
-    program.startDialogReopened = false;
-    program.windowClosed = true;
+    startDialogClosedForGame(program);
 }
 
 void Shell::showErrorWindow()

@@ -17,7 +17,6 @@ namespace vorbix {
 
 namespace {
 
-constexpr int MaxSearchLength = 9;
 constexpr int ColumnTop = 120;
 constexpr int ListTop = 560;
 constexpr int ListHeight = 4100;
@@ -56,17 +55,6 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent, Q
     pressed->setAutoDefault(true);
     pressed->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     return pressed;
-}
-
-QStringList textsOf(const WordList& list, const std::vector<int>& entries)
-{
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(entries.size()));
-    for (const int entry : entries) {
-        const std::string_view word = list.word(entry);
-        texts << QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
-    }
-    return texts;
 }
 
 }  // namespace
@@ -158,11 +146,9 @@ void WordFinderWindow::refillAndSearch()
 
 void WordFinderWindow::searchTextChanged(const QString& text)
 {
-    lookButton->setEnabled(text.size() > 1);
+    lookButton->setEnabled(canLookFor(text));
     if (text.size() > MaxSearchLength) {
-        program.platform.showMessage({QStringLiteral("Researching is only possible for nine-letter or shorter words."),
-                                      QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
-        searchBox->setText(text.left(MaxSearchLength));
+        searchBox->setText(cutSearchText(program, text));
         return;
     }
     lengthLabel->setText(QString::number(text.size()));
@@ -198,7 +184,7 @@ void WordFinderWindow::clearResults()
 void WordFinderWindow::showFound(const FoundWords& found)
 {
     for (int length = ShortestRangedLength; length <= LongestRangedLength; ++length) {
-        lists[length]->addItems(textsOf(program.wordList, found[length]));
+        lists[length]->addItems(wordsOf(program.wordList, found[length]));
         counts[length]->setText(QString::number(found[length].size()));
     }
 }

@@ -265,8 +265,11 @@ TEST_F(SavedGames, FinishedGameOpensLockedWithItsDate)
     save(f, QStringLiteral("Done.par"));
     f.platform.fileTimes[fileIn(f, QStringLiteral("Done.par")).path] = QDateTime(QDate(2026, 12, 1), QTime(20, 5, 9));
     open(f, QStringLiteral("Done.par"));
-    for (int tile = 1; tile <= TileCount; ++tile)
-        if (!inBag(f.game(), tile)) EXPECT_TRUE(f.game().tiles[tile].locked) << tile;
+    for (int tile = 1; tile <= TileCount; ++tile) {
+        if (!inBag(f.game(), tile)) {
+            EXPECT_TRUE(f.game().tiles[tile].locked) << tile;
+        }
+    }
     EXPECT_EQ(f.program.display.infoLine, QStringLiteral("\r\nRegistered the\r\n01/12/2026  at  20:05:09"));
 }
 

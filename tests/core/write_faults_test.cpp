@@ -58,8 +58,9 @@ const Writer Writers[] = {
          if (failing) f.platform.queueAnswer(MessageAnswer::Ok);
          f.platform.queueAnswer(MessageAnswer::Ok);
          EXPECT_EQ(closeMainWindow(f.program), CloseOutcome::EndProgram);
-         if (failing)
+         if (failing) {
              EXPECT_EQ(f.platform.shown.front().text, QStringLiteral("The file ''Option.ret'' can not be written."));
+         }
      }},
     {"a saved game written over an older one", QStringLiteral("Game 1.par"), "an older game\r\n",
      [](GameFixture& f, bool failing) {

@@ -1,0 +1,39 @@
+#include "game/startup.h"
+
+#include "dictionary/word_list_loading.h"
+#include "game/program.h"
+#include "game/shell_view.h"
+#include "platform/platform.h"
+#include "storage/settings.h"
+
+namespace vorbix {
+
+bool beginStartUp(Program& program)
+{
+    program.startupPhase = true;
+    if (program.platform.anotherCopyRunning()) {
+        program.platform.showMessage({QStringLiteral("You are already using the software."), QStringLiteral("Vorbix"),
+                                      MessageIcon::Warning, MessageButtons::Ok});
+        return false;
+    }
+    program.settings = readSettings(program.platform, program.settingsPath());
+    return true;
+}
+
+void finishStartUp(Program& program)
+{
+    program.startDirectory = program.directory;
+    program.platform.setBusy(true);
+    loadWordList(program);
+    program.platform.setBusy(false);
+    if (program.shell) program.shell->showStartDialog();
+    program.windowClosed = true;
+}
+
+void startDialogClosedForGame(Program& program)
+{
+    program.startDialogReopened = false;
+    program.windowClosed = true;
+}
+
+}  // namespace vorbix

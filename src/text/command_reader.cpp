@@ -1,0 +1,469 @@
+#include "text/command_reader.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <array>
+#include <climits>
+#include <optional>
+
+#include "dictionary/dictionary_answer.h"
+#include "game/square.h"
+#include "game/game_state.h"
+
+namespace vorbix {
+
+namespace {
+
+// How a verb reads its arguments.
+enum class Arguments { None, New, SlotSquare, SquareSlot, SlotSlot, Mode, Word, Text, Option, Seconds };
+
+struct VerbRow {
+    const char* name;
+    Verb verb;
+    Arguments arguments;
+    // How the arguments are written in a message.
+    const char* usage;
+};
+
+constexpr std::array<VerbRow, 25> Verbs{{
+    {"new", Verb::New, Arguments::New, "new training NAME | new classic NAME1 NAME2 | new duplicate NAME1 NAME2"},
+    {"board", Verb::Board, Arguments::None, "board"},
+    {"rack", Verb::Rack, Arguments::None, "rack"},
+    {"state", Verb::State, Arguments::None, "state"},
+    {"place", Verb::Place, Arguments::SlotSquare, "place SLOT SQUARE"},
+    {"take", Verb::Take, Arguments::SquareSlot, "take SQUARE SLOT"},
+    {"slot", Verb::Slot, Arguments::SlotSlot, "slot FROM TO"},
+    {"count", Verb::Count, Arguments::None, "count"},
+    {"return", Verb::Return, Arguments::None, "return"},
+    {"pass", Verb::Pass, Arguments::None, "pass"},
+    {"exchange", Verb::Exchange, Arguments::None, "exchange"},
+    {"remaining", Verb::Remaining, Arguments::None, "remaining"},
+    {"print", Verb::Print, Arguments::None, "print"},
+    {"save", Verb::Save, Arguments::None, "save"},
+    {"open", Verb::Open, Arguments::None, "open"},
+    {"delete", Verb::Delete, Arguments::None, "delete"},
+    {"history", Verb::History, Arguments::None, "history"},
+    {"scores", Verb::Scores, Arguments::Mode, "scores MODE"},
+    {"lookup", Verb::Lookup, Arguments::Word, "lookup WORD"},
+    {"find", Verb::Find, Arguments::Text, "find TEXT"},
+    {"option", Verb::Option, Arguments::Option, "option NAME VALUE"},
+    {"tick", Verb::Tick, Arguments::Seconds, "tick N"},
+    {"newgame", Verb::NewGame, Arguments::None, "newgame"},
+    {"close", Verb::Close, Arguments::None, "close"},
+    {"quit", Verb::Quit, Arguments::None, "quit"},
+}};
+
+// What a setting accepts from the text; the options window's own steps judge the rest.
+enum class SettingValue { Text, Number, Time };
+
+struct SettingRow {
+    const char* name;
+    SettingName setting;
+    SettingValue value;
+    // The choices of a field set by buttons or boxes; none for the others.
+    int lowest;
+    int highest;
+};
+
+constexpr std::array<SettingRow, 13> Settings{{
+    {"trainingName", SettingName::TrainingName, SettingValue::Text, 0, 0},
+    {"classicName1", SettingName::ClassicName1, SettingValue::Text, 0, 0},
+    {"classicName2", SettingName::ClassicName2, SettingValue::Text, 0, 0},
+    {"duplicateName1", SettingName::DuplicateName1, SettingValue::Text, 0, 0},
+    {"duplicateName2", SettingName::DuplicateName2, SettingValue::Text, 0, 0},
+    {"wordChecking", SettingName::WordChecking, SettingValue::Number, 1, 2},
+    {"wordListChoice", SettingName::WordListChoice, SettingValue::Number, 1, 3},
+    {"boardColour", SettingName::BoardColour, SettingValue::Number, 1, 4},
+    {"timingOn", SettingName::TimingOn, SettingValue::Number, 0, 1},
+    {"reminder1", SettingName::Reminder1, SettingValue::Time, 0, 0},
+    {"reminder2", SettingName::Reminder2, SettingValue::Time, 0, 0},
+    {"soundOn", SettingName::SoundOn, SettingValue::Number, 0, 1},
+    {"sevenTileBonus", SettingName::SevenTileBonus, SettingValue::Number, 0, INT_MAX},
+}};
+
+const QStringList ModeNames{QStringLiteral("training"), QStringLiteral("classic"), QStringLiteral("duplicate")};
+const QStringList AnswerWords{QStringLiteral("ok"),    QStringLiteral("cancel"), QStringLiteral("yes"), QStringLiteral("no"),
+                              QStringLiteral("close"), QStringLiteral("1"),      QStringLiteral("2")};
+
+// Quoted in a message: long tokens are cut so that the reason stays short.
+QString quoted(const QString& token)
+{
+    constexpr int Shown = 24;
+    const QString shown = token.size() > Shown ? token.left(Shown) + QStringLiteral("...") : token;
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+bool isRefusedCharacter(QChar c)
+{
+    if (c == QLatin1Char('\t')) return false;
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
+    }
+}
+
+// The text of a line, without its line end and its outer blanks; nothing for
+// an empty line or a comment.
+std::variant<Ignored, QString, ReadError> textOf(QByteArrayView line)
+{
+    if (line.size() > MaxLineBytes)
+        return ReadError{QStringLiteral("the line is longer than %1 bytes and is ignored").arg(MaxLineBytes)};
+    if (line.endsWith('\r')) line.chop(1);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(line);
+    if (decoder.hasError()) return ReadError{QStringLiteral("the line is not UTF-8 text")};
+    for (const QChar c : text)
+        if (isRefusedCharacter(c)) return ReadError{QStringLiteral("the line holds control characters")};
+    QString trimmed = text;
+    while (!trimmed.isEmpty() && (trimmed.front() == u' ' || trimmed.front() == u'\t')) trimmed.remove(0, 1);
+    while (!trimmed.isEmpty() && (trimmed.back() == u' ' || trimmed.back() == u'\t')) trimmed.chop(1);
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) return Ignored{};
+    return trimmed;
+}
+
+QStringList tokensOf(const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \t]+"));
+    return text.split(blanks, Qt::SkipEmptyParts);
+}
+
+const VerbRow* verbNamed(const QString& token)
+{
+    const QString name = token.toLower();
+    for (const VerbRow& row : Verbs)
+        if (name == QLatin1String(row.name)) return &row;
+    return nullptr;
+}
+
+const VerbRow& rowOf(Verb verb)
+{
+    for (const VerbRow& row : Verbs)
+        if (row.verb == verb) return row;
+    return Verbs.front();
+}
+
+const SettingRow& rowOf(SettingName setting)
+{
+    for (const SettingRow& row : Settings)
+        if (row.setting == setting) return row;
+    return Settings.front();
+}
+
+bool isAnswerWord(const QString& token) { return AnswerWords.contains(token.toLower()) || token.startsWith(u'='); }
+
+// Decimal digits only; a number too long to hold reads as the largest one.
+std::optional<int> numberOf(const QString& token)
+{
+    if (token.isEmpty()) return std::nullopt;
+    for (const QChar c : token)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    if (token.size() > 9) return INT_MAX;
+    return token.toInt();
+}
+
+std::optional<int> slotOf(const QString& token)
+{
+    const std::optional<int> slot = numberOf(token);
+    if (slot && *slot >= 1 && *slot <= RackSize) return slot;
+    return std::nullopt;
+}
+
+std::optional<int> squareOf(const QString& token)
+{
+    if (const std::optional<int> number = numberOf(token)) {
+        if (isSquare(*number)) return number;
+        return std::nullopt;
+    }
+    if (token.size() < 2) return std::nullopt;
+    const int row = token.front().toUpper().unicode() - u'A';
+    const std::optional<int> column = numberOf(token.mid(1));
+    if (row < 0 || row >= BoardSize || !column || *column < 1 || *column > BoardSize) return std::nullopt;
+    return squareAt(row, *column - 1);
+}
+
+ReadError notASlot(const QString& token) { return {quoted(token) + QStringLiteral(" is not a rack slot (1 to 7)")}; }
+
+ReadError notASquare(const QString& token)
+{
+    return {quoted(token) + QStringLiteral(" is not a square (1 to 225, or A1 to O15)")};
+}
+
+ReadError wrongCount(const VerbRow& row, qsizetype given, qsizetype wanted)
+{
+    const QString what = given < wanted ? QStringLiteral("missing argument") : QStringLiteral("too many arguments");
+    return {what + QStringLiteral(": ") + QLatin1String(row.usage)};
+}
+
+using Parsed = std::variant<Command, ReadError>;
+
+Parsed twoPlaces(Command command, const QStringList& arguments, bool squareFirst, bool squareSecond)
+{
+    const auto place = [](const QString& token, bool square) { return square ? squareOf(token) : slotOf(token); };
+    const std::optional<int> first = place(arguments[0], squareFirst);
+    if (!first) return squareFirst ? notASquare(arguments[0]) : notASlot(arguments[0]);
+    const std::optional<int> second = place(arguments[1], squareSecond);
+    if (!second) return squareSecond ? notASquare(arguments[1]) : notASlot(arguments[1]);
+    command.first = *first;
+    command.second = *second;
+    return command;
+}
+
+Parsed newGame(Command command, const VerbRow& row, const QStringList& arguments)
+{
+    if (arguments.isEmpty()) return wrongCount(row, 0, 1);
+    const qsizetype mode = ModeNames.indexOf(arguments[0].toLower());
+    if (mode < 0) return ReadError{QStringLiteral("unknown mode ") + quoted(arguments[0]) + QStringLiteral(": training, classic or duplicate")};
+    command.mode = static_cast<GameMode>(mode + 1);
+    const qsizetype names = hasSecondPlayer(command.mode) ? 2 : 1;
+    if (arguments.size() - 1 != names)
+        return ReadError{(arguments.size() - 1 < names ? QStringLiteral("missing argument") : QStringLiteral("too many arguments")) +
+                         QStringLiteral(": new ") + ModeNames[mode] +
+                         (names == 1 ? QStringLiteral(" NAME") : QStringLiteral(" NAME1 NAME2"))};
+    command.texts = arguments.mid(1);
+    return command;
+}
+
+Parsed option(Command command, const VerbRow& row, const QStringList& arguments)
+{
+    if (arguments.size() != 2) return wrongCount(row, arguments.size(), 2);
+    const SettingRow* setting = nullptr;
+    for (const SettingRow& each : Settings)
+        if (arguments[0].compare(QLatin1String(each.name), Qt::CaseInsensitive) == 0) setting = &each;
+    if (!setting) return ReadError{QStringLiteral("unknown setting ") + quoted(arguments[0])};
+    command.setting = setting->setting;
+    const QString& value = arguments[1];
+    const QString name = QLatin1String(setting->name);
+    switch (setting->value) {
+    case SettingValue::Text: command.texts = {value}; return command;
+    case SettingValue::Number: {
+        const std::optional<int> number = numberOf(value);
+        if (!number || *number < setting->lowest || *number > setting->highest) {
+            const QString range = setting->highest == INT_MAX
+                                      ? QStringLiteral("a number")
+                                      : QStringLiteral("%1 to %2").arg(setting->lowest).arg(setting->highest);
+            return ReadError{quoted(value) + QStringLiteral(" is not a value of ") + name + QStringLiteral(" (") + range +
+                             QStringLiteral(")")};
+        }
+        command.first = *number;
+        return command;
+    }
+    case SettingValue::Time: break;
+    }
+    static const QRegularExpression time(QStringLiteral("^([0-9]{2}):([0-9]{2})$"));
+    const QRegularExpressionMatch match = time.match(value);
+    if (!match.hasMatch()) return ReadError{quoted(value) + QStringLiteral(" is not a time of ") + name + QStringLiteral(" (mm:ss)")};
+    command.first = match.captured(1).toInt();
+    command.second = match.captured(2).toInt();
+    return command;
+}
+
+Parsed argumentsOf(const VerbRow& row, const QStringList& arguments)
+{
+    Command command;
+    command.verb = row.verb;
+    const auto expect = [&](qsizetype wanted) -> std::optional<ReadError> {
+        if (arguments.size() == wanted) return std::nullopt;
+        return wrongCount(row, arguments.size(), wanted);
+    };
+    switch (row.arguments) {
+    case Arguments::None:
+        if (!arguments.isEmpty()) return ReadError{quoted(QLatin1String(row.name)) + QStringLiteral(" takes no argument")};
+        return command;
+    case Arguments::New: return newGame(command, row, arguments);
+    case Arguments::SlotSquare:
+    case Arguments::SquareSlot:
+    case Arguments::SlotSlot:
+        if (auto error = expect(2)) return *error;
+        return twoPlaces(command, arguments, row.arguments == Arguments::SquareSlot, row.arguments == Arguments::SlotSquare);
+    case Arguments::Mode: {
+        if (auto error = expect(1)) return *error;
+        const std::optional<int> mode = numberOf(arguments[0]);
+        if (!mode || *mode < 1 || *mode > 3)
+            return ReadError{quoted(arguments[0]) + QStringLiteral(" is not a mode (1 Training, 2 Classic, 3 Duplicate)")};
+        command.mode = static_cast<GameMode>(*mode);
+        return command;
+    }
+    case Arguments::Word:
+        if (auto error = expect(1)) return *error;
+        if (arguments[0].size() > DictionaryWordLength)
+            return ReadError{QStringLiteral("the dictionary takes words of at most %1 characters").arg(DictionaryWordLength)};
+        command.texts = arguments;
+        return command;
+    case Arguments::Text:
+        if (auto error = expect(1)) return *error;
+        command.texts = arguments;
+        return command;
+    case Arguments::Option: return option(command, row, arguments);
+    case Arguments::Seconds: {
+        if (auto error = expect(1)) return *error;
+        const std::optional<int> seconds = numberOf(arguments[0]);
+        if (!seconds || *seconds < 1 || *seconds > MaxTickSeconds)
+            return ReadError{quoted(arguments[0]) + QStringLiteral(" is not a number of seconds (1 to %1)").arg(MaxTickSeconds)};
+        command.first = *seconds;
+        return command;
+    }
+    }
+    return command;
+}
+
+// Where an answer is expected, a command gets this reason.
+ReadError commandInsteadOfAnswer(const QString& token, const QStringList& answers)
+{
+    return {quoted(token) + QStringLiteral(" is a command, but the box waits for its answer: ") +
+            answers.join(QStringLiteral(", "))};
+}
+
+ReadError notAnAnswer(const QString& token, const QStringList& answers)
+{
+    return {quoted(token) + QStringLiteral(" does not answer the box: ") + answers.join(QStringLiteral(", "))};
+}
+
+// An answer that is one of a few words.
+template <typename Value>
+AnswerLine<Value> readWord(QByteArrayView line, const QStringList& names, const std::vector<Value>& values)
+{
+    auto text = textOf(line);
+    if (auto* error = std::get_if<ReadError>(&text)) return *error;
+    if (std::holds_alternative<Ignored>(text)) return Ignored{};
+    const QString& answer = std::get<QString>(text);
+    const QStringList tokens = tokensOf(answer);
+    const qsizetype at = tokens.size() == 1 ? names.indexOf(tokens[0].toLower()) : -1;
+    if (at >= 0) return values[static_cast<std::size_t>(at)];
+    if (verbNamed(tokens[0])) return commandInsteadOfAnswer(tokens[0], names);
+    return notAnAnswer(answer, names);
+}
+
+// The text after "=", without the one blank that may follow it.
+QString typedText(const QString& answer)
+{
+    QString typed = answer.mid(1);
+    if (typed.startsWith(u' ') || typed.startsWith(u'\t')) typed.remove(0, 1);
+    return typed;
+}
+
+}  // namespace
+
+CommandLine readCommand(QByteArrayView line)
+{
+    auto text = textOf(line);
+    if (auto* error = std::get_if<ReadError>(&text)) return *error;
+    if (std::holds_alternative<Ignored>(text)) return Ignored{};
+    const QStringList tokens = tokensOf(std::get<QString>(text));
+    const VerbRow* row = verbNamed(tokens[0]);
+    if (!row) {
+        if (isAnswerWord(tokens[0]))
+            return ReadError{quoted(tokens[0]) + QStringLiteral(" answers a box, but no box is open: a command is expected")};
+        return ReadError{QStringLiteral("unknown command ") + quoted(tokens[0])};
+    }
+    Parsed parsed = argumentsOf(*row, tokens.mid(1));
+    if (auto* error = std::get_if<ReadError>(&parsed)) return *error;
+    return std::get<Command>(parsed);
+}
+
+QString printCommand(const Command& command)
+{
+    const VerbRow& row = rowOf(command.verb);
+    QStringList words{QLatin1String(row.name)};
+    switch (row.arguments) {
+    case Arguments::None: break;
+    case Arguments::New: words << ModeNames[static_cast<int>(command.mode) - 1] << command.texts; break;
+    case Arguments::SlotSquare:
+    case Arguments::SquareSlot:
+    case Arguments::SlotSlot: words << QString::number(command.first) << QString::number(command.second); break;
+    case Arguments::Mode: words << QString::number(static_cast<int>(command.mode)); break;
+    case Arguments::Word:
+    case Arguments::Text: words << command.texts; break;
+    case Arguments::Option: {
+        const SettingRow& setting = rowOf(command.setting);
+        words << QLatin1String(setting.name);
+        if (setting.value == SettingValue::Text)
+            words << command.texts;
+        else if (setting.value == SettingValue::Number)
+            words << QString::number(command.first);
+        else
+            words << QStringLiteral("%1:%2").arg(command.first, 2, 10, QLatin1Char('0')).arg(command.second, 2, 10, QLatin1Char('0'));
+        break;
+    }
+    case Arguments::Seconds: words << QString::number(command.first); break;
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+QStringList buttonNames(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel: return {QStringLiteral("ok"), QStringLiteral("cancel")};
+    case MessageButtons::YesNo: return {QStringLiteral("yes"), QStringLiteral("no")};
+    case MessageButtons::YesNoCancel: return {QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("cancel")};
+    case MessageButtons::Ok: break;
+    }
+    return {QStringLiteral("ok")};
+}
+
+QStringList choiceNames(GameDialogKind kind)
+{
+    if (kind == GameDialogKind::ConfirmPoints) return {QStringLiteral("yes"), QStringLiteral("cancel"), QStringLiteral("close")};
+    return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("close")};
+}
+
+QString settingNameText(SettingName setting) { return QLatin1String(rowOf(setting).name); }
+
+QString squareName(int square)
+{
+    return QChar(u'A' + rowOf(square)) + QString::number(columnOf(square) + 1);
+}
+
+AnswerLine<MessageAnswer> readButton(QByteArrayView line, MessageButtons buttons)
+{
+    std::vector<MessageAnswer> values;
+    switch (buttons) {
+    case MessageButtons::Ok: values = {MessageAnswer::Ok}; break;
+    case MessageButtons::OkCancel: values = {MessageAnswer::Ok, MessageAnswer::Cancel}; break;
+    case MessageButtons::YesNo: values = {MessageAnswer::Yes, MessageAnswer::No}; break;
+    case MessageButtons::YesNoCancel: values = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel}; break;
+    }
+    return readWord(line, buttonNames(buttons), values);
+}
+
+AnswerLine<DialogChoice> readDialogChoice(QByteArrayView line, GameDialogKind kind)
+{
+    return readWord(line, choiceNames(kind), std::vector<DialogChoice>{DialogChoice::First, DialogChoice::Second, DialogChoice::Closed});
+}
+
+AnswerLine<InputAnswer> readInput(QByteArrayView line)
+{
+    auto text = textOf(line);
+    if (auto* error = std::get_if<ReadError>(&text)) return *error;
+    if (std::holds_alternative<Ignored>(text)) return Ignored{};
+    const QString& answer = std::get<QString>(text);
+    if (answer.startsWith(u'=')) return InputAnswer{InputAnswer::Kind::Typed, typedText(answer)};
+    const QString word = answer.toLower();
+    if (word == QLatin1String("ok")) return InputAnswer{InputAnswer::Kind::KeepShown, {}};
+    if (word == QLatin1String("cancel")) return InputAnswer{InputAnswer::Kind::Cancel, {}};
+    const QStringList answers{QStringLiteral("= TEXT"), QStringLiteral("="), QStringLiteral("ok"), QStringLiteral("cancel")};
+    const QString first = tokensOf(answer).front();
+    if (verbNamed(first)) return commandInsteadOfAnswer(first, answers);
+    return notAnAnswer(answer, answers);
+}
+
+AnswerLine<FileAnswer> readFileAnswer(QByteArrayView line)
+{
+    auto text = textOf(line);
+    if (auto* error = std::get_if<ReadError>(&text)) return *error;
+    if (std::holds_alternative<Ignored>(text)) return Ignored{};
+    const QString& answer = std::get<QString>(text);
+    if (answer.toLower() == QLatin1String("cancel")) return FileAnswer{};
+    const QString first = tokensOf(answer).front();
+    if (!answer.startsWith(u'=') && verbNamed(first))
+        return commandInsteadOfAnswer(first, {QStringLiteral("PATH"), QStringLiteral("= PATH"), QStringLiteral("cancel")});
+    const QString path = answer.startsWith(u'=') ? typedText(answer) : answer;
+    if (path.isEmpty()) return ReadError{QStringLiteral("a path is needed, or cancel")};
+    return FileAnswer{false, path};
+}
+
+}  // namespace vorbix

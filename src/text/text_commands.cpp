@@ -1,0 +1,221 @@
+#include "dictionary/dictionary_answer.h"
+#include "dictionary/word_finder.h"
+#include "game/move_validation.h"
+#include "game/new_game.h"
+#include "game/options.h"
+#include "game/pass_and_exchange.h"
+#include "game/placement.h"
+#include "game/program.h"
+#include "game/saved_games.h"
+#include "storage/high_scores.h"
+#include "storage/history.h"
+#include "storage/settings.h"
+#include "text/game_report.h"
+#include "text/text_console.h"
+#include "text/text_platform.h"
+#include "text/text_session.h"
+
+namespace vorbix {
+
+namespace {
+
+// The captions of the game commands in the order of GameCommand.
+const QStringList CommandCaptions{QStringLiteral("Count the points"),  QStringLiteral("Letters on the rack"),
+                                  QStringLiteral("Skip your turn"),    QStringLiteral("Trade letters off"),
+                                  QStringLiteral("Remaining letters"), QStringLiteral("Save game")};
+
+// The save command's procedure, whatever it returns.
+void saveCommand(Program& program) { saveGame(program); }
+
+// Steps a counter of the options window towards a value, as the player would
+// press "+" or "-"; false when the window refuses a step or cannot show the value.
+template <typename Step>
+bool stepTo(OptionsForm& form, int target, const int& counter, Step step)
+{
+    while (counter != target) {
+        const int direction = target > counter ? 1 : -1;
+        if (!step(form, direction)) return false;
+        if ((direction > 0 && counter > target) || (direction < 0 && counter < target)) return false;
+    }
+    return true;
+}
+
+bool stepTimeTo(OptionsForm& form, TimeBox box, int target)
+{
+    return stepTo(form, target, form.timeCounters[static_cast<int>(box)],
+                  [box](OptionsForm& f, int direction) { return stepTime(f, box, direction); });
+}
+
+}  // namespace
+
+void TextSession::execute(const Command& command)
+{
+    switch (command.verb) {
+    case Verb::New: startGame(command); return;
+    case Verb::Quit: ended = true; return;
+    case Verb::Tick: tick(command.first); return;
+    case Verb::Option: setOption(command); return;
+    case Verb::Scores: showScores(command.mode); return;
+    case Verb::Lookup: lookUp(command.texts.value(0)); return;
+    case Verb::Find: find(command.texts.value(0)); return;
+    default: break;
+    }
+    if (!needsGame()) return;
+    GameState& game = *program.game;
+    switch (command.verb) {
+    case Verb::Board: print(boardLines(game)); return;
+    case Verb::Rack:
+        if (const int rack = shownRack(program.display))
+            print({rackLine(game, rack)});
+        else
+            refuse(QStringLiteral("no rack is shown"));
+        return;
+    case Verb::State: print(stateLines(program)); return;
+    case Verb::Place: place(command.first, command.second); return;
+    case Verb::Take: take(command.first, command.second); return;
+    case Verb::Slot: moveInRack(command.first, command.second); return;
+    case Verb::Count: gameCommand(GameCommand::CountPoints, countPoints); return;
+    case Verb::Return: gameCommand(GameCommand::ReturnTiles, returnTilesToRack); return;
+    case Verb::Pass: gameCommand(GameCommand::SkipTurn, passTurn); return;
+    case Verb::Exchange: gameCommand(GameCommand::TradeLetters, exchangeLetters); return;
+    case Verb::Remaining: gameCommand(GameCommand::RemainingLetters, showBagLetters); return;
+    case Verb::Save: gameCommand(GameCommand::SaveGame, saveCommand); return;
+    case Verb::Open: openGame(program); return;
+    case Verb::Delete: deleteSavedGame(program); return;
+    case Verb::Print: printHistory(program); return;
+    case Verb::History: print(game.history); return;
+    case Verb::NewGame: newGame(program); return;
+    case Verb::Close: closeWindow(); return;
+    default: return;
+    }
+}
+
+void TextSession::gameCommand(GameCommand command, void (*procedure)(Program&))
+{
+    if (!program.display.isEnabled(command)) {
+        refuse(QLatin1Char('"') + CommandCaptions[static_cast<int>(command)] + QStringLiteral("\" is disabled"));
+        return;
+    }
+    procedure(program);
+}
+
+void TextSession::place(int slot, int square)
+{
+    const GameState& game = *program.game;
+    const int rack = shownRack(program.display);
+    const int tile = rack ? tileInSlot(game, rack, slot) : NoTile;
+    if (tile == NoTile) {
+        refuse(QStringLiteral("slot %1 of the rack is empty").arg(slot));
+    } else if (!canPickUp(game, tile, false)) {
+        refuse(QStringLiteral("the tile of slot %1 cannot be picked up").arg(slot));
+    } else if (!canDropOnSquare(game, square)) {
+        refuse(QStringLiteral("square ") + squareName(square) + QStringLiteral(" holds a tile"));
+    } else {
+        dropOnSquare(program, tile, square);
+    }
+}
+
+void TextSession::take(int square, int slot)
+{
+    const GameState& game = *program.game;
+    const int tile = tileOnSquare(game, square);
+    const int rack = shownRack(program.display);
+    if (tile == NoTile) {
+        refuse(QStringLiteral("square ") + squareName(square) + QStringLiteral(" is empty"));
+    } else if (!canPickUp(game, tile, false)) {
+        refuse(QStringLiteral("the tile on ") + squareName(square) + QStringLiteral(" was not laid this turn"));
+    } else if (!canDropOnSlot(game, program.display, rack, slot)) {
+        refuse(QStringLiteral("slot %1 of the rack is not free").arg(slot));
+    } else {
+        dropOnSlot(program, tile, rack, slot);
+    }
+}
+
+void TextSession::moveInRack(int from, int to)
+{
+    const GameState& game = *program.game;
+    const int rack = shownRack(program.display);
+    const int tile = rack ? tileInSlot(game, rack, from) : NoTile;
+    if (tile == NoTile) {
+        refuse(QStringLiteral("slot %1 of the rack is empty").arg(from));
+    } else if (!canPickUp(game, tile, false)) {
+        refuse(QStringLiteral("the tile of slot %1 cannot be picked up").arg(from));
+    } else if (!canDropOnSlot(game, program.display, rack, to)) {
+        refuse(QStringLiteral("slot %1 of the rack is not free").arg(to));
+    } else {
+        dropOnSlot(program, tile, rack, to);
+    }
+}
+
+void TextSession::showScores(GameMode mode)
+{
+    const HighScoreListing listing = loadHighScores(program, mode);
+    print(listing.shown);
+    if (listing.linesRead == 0) tellNoHighScores(program, mode);
+}
+
+void TextSession::lookUp(const QString& word)
+{
+    if (const std::optional<DictionaryAnswer> answer = lookUpTypedWord(program, word)) print(answer->lines());
+}
+
+void TextSession::find(const QString& typed)
+{
+    const QString text = typed.size() > MaxSearchLength ? cutSearchText(program, typed) : typed;
+    if (!canLookFor(text)) {
+        refuse(QStringLiteral("\"Look for\" needs a text of two characters or more"));
+        return;
+    }
+    const FinderSearch search = searchWords(program, text);
+    for (int length = ShortestRangedLength; length <= LongestRangedLength; ++length) {
+        const QStringList words = search.found ? wordsOf(program.wordList, (*search.found)[length]) : QStringList();
+        const QString head = QStringLiteral("%1 (%2):").arg(length).arg(words.size());
+        console.print(words.isEmpty() ? head : head + QLatin1Char(' ') + words.join(QLatin1Char(' ')));
+    }
+}
+
+void TextSession::setOption(const Command& command)
+{
+    OptionsForm form = openOptions(program);
+    Settings& settings = program.settings;
+    bool shown = true;
+    switch (command.setting) {
+    case SettingName::TrainingName: settings.trainingName = command.texts.value(0); break;
+    case SettingName::ClassicName1: settings.classicName1 = command.texts.value(0); break;
+    case SettingName::ClassicName2: settings.classicName2 = command.texts.value(0); break;
+    case SettingName::DuplicateName1: settings.duplicateName1 = command.texts.value(0); break;
+    case SettingName::DuplicateName2: settings.duplicateName2 = command.texts.value(0); break;
+    case SettingName::WordChecking: cancelWordChecking(program, form, command.first == 2); break;
+    case SettingName::BoardColour: chooseBoardColour(program, form, command.first); break;
+    case SettingName::TimingOn: tickTiming(form, command.first == 1); break;
+    case SettingName::SoundOn: tickSound(program, form, command.first == 1); break;
+    case SettingName::WordListChoice:
+        // The button of the list in use is disabled.
+        if (form.wordList == command.first) {
+            refuse(QStringLiteral("the ") + wordListName(command.first) + QStringLiteral(" list is in use already"));
+            break;
+        }
+        switchWordList(program, form, command.first);
+        platform.runDeferredWork();
+        break;
+    case SettingName::Reminder1:
+        shown = stepTimeTo(form, TimeBox::Minutes1, command.first) && stepTimeTo(form, TimeBox::Seconds1, command.second);
+        break;
+    case SettingName::Reminder2:
+        shown = stepTimeTo(form, TimeBox::Minutes2, command.first) && stepTimeTo(form, TimeBox::Seconds2, command.second);
+        break;
+    case SettingName::SevenTileBonus: shown = stepTo(form, command.first, form.bonusCounter, stepBonus); break;
+    }
+    if (!shown) {
+        form = optionsFormOf(settings);
+        refuse(QStringLiteral("the options window cannot set ") + printCommand(command).mid(7));
+    }
+    closeOptions(program, form);
+}
+
+void TextSession::tick(int seconds)
+{
+    for (int second = 0; second < seconds && !ended; ++second) platform.tickSecond();
+}
+
+}  // namespace vorbix

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include "game/game_display.h"
+#include "text/command_reader.h"
+#include "text/text_windows.h"
+
+namespace vorbix {
+
+class TextConsole;
+class TextPlatform;
+struct Program;
+
+// One run of the text front end: start-up as the game's, then one command
+// a line until the program ends or the input does.
+class TextSession {
+public:
+    TextSession(TextConsole& console, TextPlatform& platform, Program& program);
+    ~TextSession();
+
+    void run();
+
+private:
+    void startUp();
+    void finishLoading();
+    void endOfInput();
+    void handle(const QByteArray& line);
+    void execute(const Command& command);
+    void refuse(const QString& reason);
+
+    // The commands; each refuses with one "error:" line what it cannot do.
+    void startGame(const Command& command);
+    void closeWindow();
+    void place(int slot, int square);
+    void take(int square, int slot);
+    void moveInRack(int from, int to);
+    void gameCommand(GameCommand command, void (*procedure)(Program&));
+    void showScores(GameMode mode);
+    void lookUp(const QString& word);
+    void find(const QString& text);
+    void setOption(const Command& command);
+    void tick(int seconds);
+    void print(const QStringList& lines);
+
+    bool needsGame();
+
+    TextConsole& console;
+    TextPlatform& platform;
+    Program& program;
+    TextView view;
+    TextShell shell;
+    bool ended = false;
+};
+
+}  // namespace vorbix

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "text/command_reader.h"
+
+using namespace vorbix;
+
+namespace {
+
+QString reasonOf(const CommandLine& line)
+{
+    const auto* error = std::get_if<ReadError>(&line);
+    return error ? error->reason : QString();
+}
+
+struct CommandCase {
+    const char* what;
+    QByteArray line;
+    QString printed;  // the command printed back; empty for a refused line
+};
+
+void PrintTo(const CommandCase& row, std::ostream* out) { *out << row.what; }
+
+class CommandLines : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandLines, ReadAsTheCommandOrRefused)
+{
+    const CommandCase& row = GetParam();
+    const CommandLine read = readCommand(row.line);
+    if (row.printed.isEmpty()) {
+        EXPECT_FALSE(reasonOf(read).isEmpty());
+        return;
+    }
+    const auto* command = std::get_if<Command>(&read);
+    ASSERT_NE(command, nullptr) << reasonOf(read).toStdString();
+    EXPECT_EQ(printCommand(*command), row.printed);
+    EXPECT_EQ(std::get<Command>(readCommand(printCommand(*command).toUtf8())), *command);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, CommandLines,
+    testing::Values(CommandCase{"coordinates name squares", "place 1 h8", "place 1 113"},
+                    CommandCase{"the last square", "place 7 O15", "place 7 225"},
+                    CommandCase{"numbers name squares", "take 225 1", "take 225 1"},
+                    CommandCase{"blanks, tabs and CR LF around", " \tslot 2\t 6 \r", "slot 2 6"},
+                    CommandCase{"verbs in any case", "BOARD", "board"},
+                    CommandCase{"classic with two names", "new classic Anne Bob", "new classic Anne Bob"},
+                    CommandCase{"reminder with leading zeros", "option Reminder1 03:05", "option reminder1 03:05"},
+                    CommandCase{"bonus read as a number", "option sevenTileBonus 070", "option sevenTileBonus 70"},
+                    CommandCase{"longest tick", "tick 86400", "tick 86400"},
+                    CommandCase{"slot 0", "place 0 H8", ""},
+                    CommandCase{"slot 8", "place 8 H8", ""},
+                    CommandCase{"square 0", "place 1 0", ""},
+                    CommandCase{"square 226", "place 1 226", ""},
+                    CommandCase{"row past O", "place 1 Z9", ""},
+                    CommandCase{"column 16", "place 1 A16", ""},
+                    CommandCase{"a number too long for an int", "place 1 99999999999999999999", ""},
+                    CommandCase{"missing argument", "place 1", ""},
+                    CommandCase{"extra argument", "board now", ""},
+                    CommandCase{"training takes one name", "new training Anne Bob", ""},
+                    CommandCase{"an answer as a command", "yes", ""},
+                    CommandCase{"unknown setting", "option colour 2", ""},
+                    CommandCase{"colour out of its buttons", "option boardColour 5", ""},
+                    CommandCase{"a time without its colon", "option reminder2 0330", ""},
+                    CommandCase{"a word longer than the dictionary box", "lookup ABCDEFGHIJKLMNOP", ""},
+                    CommandCase{"no tick of 0 seconds", "tick 0", ""},
+                    CommandCase{"invalid UTF-8", QByteArray("board \xff\xfe"), ""},
+                    CommandCase{"a control character", QByteArray("board\x1b[2J"), ""},
+                    CommandCase{"a line past the limit", QByteArray(MaxLineBytes + 1, 'a'), ""}),
+    [](const testing::TestParamInfo<CommandCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(CommandReader, IgnoresEmptyLinesAndComments)
+{
+    for (const QByteArray& line : {QByteArray(""), QByteArray("   \r"), QByteArray("# a note")}) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_TRUE(std::holds_alternative<Ignored>(readCommand(line)));
+    }
+}
+
+TEST(CommandReader, ReasonsAreOneShortLine)
+{
+    const QString reason = reasonOf(readCommand("place 1 " + QByteArray(3000, 'Z')));
+    EXPECT_FALSE(reason.contains(u'\n'));
+    EXPECT_LT(reason.size(), 100);
+}
+
+TEST(AnswerReader, ButtonsOfTheBoxOnly)
+{
+    EXPECT_EQ(std::get<MessageAnswer>(readButton("Yes", MessageButtons::YesNoCancel)), MessageAnswer::Yes);
+    EXPECT_EQ(std::get<MessageAnswer>(readButton("cancel", MessageButtons::OkCancel)), MessageAnswer::Cancel);
+    EXPECT_TRUE(std::holds_alternative<ReadError>(readButton("cancel", MessageButtons::YesNo)));
+    const auto command = readButton("board", MessageButtons::Ok);
+    ASSERT_TRUE(std::holds_alternative<ReadError>(command));
+    EXPECT_TRUE(std::get<ReadError>(command).reason.contains(QStringLiteral("is a command")));
+}
+
+TEST(AnswerReader, InputBoxTakesTypedTextKeptTextOrCancel)
+{
+    const auto typed = std::get<InputAnswer>(readInput("= e e ?"));
+    EXPECT_EQ(typed.kind, InputAnswer::Kind::Typed);
+    EXPECT_EQ(typed.text, QStringLiteral("e e ?"));
+    EXPECT_EQ(std::get<InputAnswer>(readInput("=")).text, QString());
+    EXPECT_EQ(std::get<InputAnswer>(readInput("ok")).kind, InputAnswer::Kind::KeepShown);
+    EXPECT_EQ(std::get<InputAnswer>(readInput("cancel")).kind, InputAnswer::Kind::Cancel);
+    EXPECT_TRUE(std::holds_alternative<ReadError>(readInput("E")));
+}
+
+TEST(AnswerReader, DialogsAndFiles)
+{
+    EXPECT_EQ(std::get<DialogChoice>(readDialogChoice("2", GameDialogKind::ChooseEarner)), DialogChoice::Second);
+    EXPECT_EQ(std::get<DialogChoice>(readDialogChoice("close", GameDialogKind::ConfirmPoints)), DialogChoice::Closed);
+    EXPECT_TRUE(std::holds_alternative<ReadError>(readDialogChoice("1", GameDialogKind::ConfirmPoints)));
+    EXPECT_EQ(std::get<FileAnswer>(readFileAnswer("games/my game.par")).path, QStringLiteral("games/my game.par"));
+    EXPECT_EQ(std::get<FileAnswer>(readFileAnswer("= save")).path, QStringLiteral("save"));
+    EXPECT_TRUE(std::get<FileAnswer>(readFileAnswer("cancel")).cancelled);
+    EXPECT_TRUE(std::holds_alternative<ReadError>(readFileAnswer("save")));
+}
+
+}  // namespace
