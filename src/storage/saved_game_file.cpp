@@ -11,7 +11,6 @@ namespace vorbix {
 
 namespace {
 
-constexpr int TileLines = 2 * TileCount;
 constexpr int HeaderEnd = 227;                          // the second separator
 
 // A move line ends with its average, one blank and the game clock's "mm:ss".
