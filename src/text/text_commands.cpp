@@ -99,20 +99,32 @@ void TextSession::gameCommand(GameCommand command, void (*procedure)(Program&))
     procedure(program);
 }
 
-void TextSession::place(int slot, int square)
+// The tile of that slot of the rack on display, when the player may pick it up; else refused.
+int TextSession::tileToPickUp(int slot)
 {
     const GameState& game = *program.game;
     const int rack = shownRack(program.display);
     const int tile = rack ? tileInSlot(game, rack, slot) : NoTile;
     if (tile == NoTile) {
         refuse(QStringLiteral("slot %1 of the rack is empty").arg(slot));
-    } else if (!canPickUp(game, tile, false)) {
-        refuse(QStringLiteral("the tile of slot %1 cannot be picked up").arg(slot));
-    } else if (!canDropOnSquare(game, square)) {
-        refuse(QStringLiteral("square ") + squareName(square) + QStringLiteral(" holds a tile"));
-    } else {
-        dropOnSquare(program, tile, square);
+        return NoTile;
     }
+    if (!canPickUp(game, tile, false)) {
+        refuse(QStringLiteral("the tile of slot %1 cannot be picked up").arg(slot));
+        return NoTile;
+    }
+    return tile;
+}
+
+void TextSession::place(int slot, int square)
+{
+    const int tile = tileToPickUp(slot);
+    if (tile == NoTile) return;
+    if (!canDropOnSquare(*program.game, square)) {
+        refuse(QStringLiteral("square ") + squareName(square) + QStringLiteral(" holds a tile"));
+        return;
+    }
+    dropOnSquare(program, tile, square);
 }
 
 void TextSession::take(int square, int slot)
@@ -124,27 +136,23 @@ void TextSession::take(int square, int slot)
         refuse(QStringLiteral("square ") + squareName(square) + QStringLiteral(" is empty"));
     } else if (!canPickUp(game, tile, false)) {
         refuse(QStringLiteral("the tile on ") + squareName(square) + QStringLiteral(" was not laid this turn"));
-    } else if (!canDropOnSlot(game, program.display, rack, slot)) {
-        refuse(QStringLiteral("slot %1 of the rack is not free").arg(slot));
     } else {
-        dropOnSlot(program, tile, rack, slot);
+        dropOnFreeSlot(tile, rack, slot);
     }
 }
 
 void TextSession::moveInRack(int from, int to)
 {
-    const GameState& game = *program.game;
-    const int rack = shownRack(program.display);
-    const int tile = rack ? tileInSlot(game, rack, from) : NoTile;
-    if (tile == NoTile) {
-        refuse(QStringLiteral("slot %1 of the rack is empty").arg(from));
-    } else if (!canPickUp(game, tile, false)) {
-        refuse(QStringLiteral("the tile of slot %1 cannot be picked up").arg(from));
-    } else if (!canDropOnSlot(game, program.display, rack, to)) {
-        refuse(QStringLiteral("slot %1 of the rack is not free").arg(to));
-    } else {
-        dropOnSlot(program, tile, rack, to);
+    if (const int tile = tileToPickUp(from)) dropOnFreeSlot(tile, shownRack(program.display), to);
+}
+
+void TextSession::dropOnFreeSlot(int tile, int rack, int slot)
+{
+    if (!canDropOnSlot(*program.game, program.display, rack, slot)) {
+        refuse(QStringLiteral("slot %1 of the rack is not free").arg(slot));
+        return;
     }
+    dropOnSlot(program, tile, rack, slot);
 }
 
 void TextSession::showScores(GameMode mode)

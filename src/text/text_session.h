@@ -35,6 +35,8 @@ private:
     void place(int slot, int square);
     void take(int square, int slot);
     void moveInRack(int from, int to);
+    int tileToPickUp(int slot);
+    void dropOnFreeSlot(int tile, int rack, int slot);
     void gameCommand(GameCommand command, void (*procedure)(Program&));
     void showScores(GameMode mode);
     void lookUp(const QString& word);

@@ -181,36 +181,33 @@ TEST(WriteFaults, AFileThatVanishesAfterTheDialogIsHandledAsTheCommandSays)
 
 TEST(WriteFaults, AGameWhoseSaveFailedIsNeverDropped)
 {
-    const auto failingSave = [](GameFixture& f) {
+    // Each command asks "Do you want to save ?" first; the save then fails.
+    const struct {
+        const char* what;
+        std::function<void(Program&)> command;
+    } commands[] = {
+        {"closing the main window",
+         [](Program& program) { EXPECT_EQ(closeMainWindow(program), CloseOutcome::KeepWindow); }},
+        {"New game",
+         [](Program& program) {
+             newGame(program);
+             EXPECT_FALSE(program.startDialogReopened);
+         }},
+        {"opening another game", [](Program& program) { openGame(program); }},
+    };
+    for (const auto& row : commands) {
+        SCOPED_TRACE(row.what);
+        GameFixture f;
+        f.start(GameMode::Training);
+        const GameState before = f.game();
         f.game().unsavedChanges = true;
         f.platform.queueAnswer(MessageAnswer::Yes);
         f.platform.queueFile(ChosenFile{pathIn(f, QStringLiteral("gone/Game.par")), QStringLiteral("Game.par")});
-    };
-    {
-        SCOPED_TRACE("closing the main window");
-        GameFixture f;
-        f.start(GameMode::Training);
-        failingSave(f);
-        EXPECT_EQ(closeMainWindow(f.program), CloseOutcome::KeepWindow);
+        row.command(f.program);
         EXPECT_EQ(f.program.errorReport.location, QStringLiteral("114"));
-        EXPECT_TRUE(f.game().unsavedChanges);
-    }
-    {
-        SCOPED_TRACE("New game");
-        GameFixture f;
-        f.start(GameMode::Training);
-        failingSave(f);
-        newGame(f.program);
-        EXPECT_FALSE(f.program.startDialogReopened);
-        EXPECT_TRUE(f.game().unsavedChanges);
-    }
-    {
-        SCOPED_TRACE("opening another game");
-        GameFixture f;
-        f.start(GameMode::Training);
-        failingSave(f);
-        openGame(f.program);
         EXPECT_TRUE(f.platform.allAnswersUsed());
         EXPECT_TRUE(f.game().unsavedChanges);
+        f.game().unsavedChanges = false;
+        EXPECT_EQ(f.game(), before);
     }
 }
