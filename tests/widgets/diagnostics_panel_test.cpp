@@ -1,24 +1,20 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "game/game_start.h"
-#include "game/program.h"
-#include "platform/scripted_platform.h"
 #include "platform/twips.h"
+#include "scripted_program_test.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
 
 using namespace vorbix;
+using vorbix::testing::ScriptedProgramTest;
 
-class DiagnosticsPanelTest : public QObject {
+class DiagnosticsPanelTest : public ScriptedProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<Program> program;
     QPointer<MainWindow> window;
 
     template <typename Widget = QWidget>
@@ -45,9 +41,7 @@ class DiagnosticsPanelTest : public QObject {
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        platform = std::make_unique<ScriptedPlatform>();
-        program = std::make_unique<Program>(*platform, folder->path());
+        makeProgram();
         open();
     }
 

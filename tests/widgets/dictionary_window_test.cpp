@@ -2,25 +2,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include "dictionary/word_list.h"
-#include "game/program.h"
-#include "platform/scripted_platform.h"
+#include "scripted_program_test.h"
 #include "ui/dictionary_window.h"
 #include "ui/shell.h"
 
 using namespace vorbix;
+using vorbix::testing::ScriptedProgramTest;
 
-class DictionaryWindowTest : public QObject {
+class DictionaryWindowTest : public ScriptedProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<Program> program;
     std::unique_ptr<Shell> shell;
 
     template <typename Widget>
@@ -55,9 +51,7 @@ class DictionaryWindowTest : public QObject {
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        platform = std::make_unique<ScriptedPlatform>();
-        program = std::make_unique<Program>(*platform, folder->path());
+        makeProgram();
         program->wordList = *WordList::fromText("ZA\r\nZOA\r\nANTICONSTITUTIONNELLEMENT\r\n", 3, {{{}, {}, {1, 1}, {2, 2}}});
         shell = std::make_unique<Shell>(*program);
         shell->openDictionary();

@@ -4,28 +4,24 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include "game/error_report.h"
-#include "game/program.h"
-#include "platform/scripted_platform.h"
 #include "platform/twips.h"
+#include "scripted_program_test.h"
 #include "storage/settings.h"
 #include "ui/dictionary_window.h"
 #include "ui/error_window.h"
 #include "ui/shell.h"
 
 using namespace vorbix;
+using vorbix::testing::ScriptedProgramTest;
 
-class ErrorWindowTest : public QObject {
+class ErrorWindowTest : public ScriptedProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<Program> program;
     std::unique_ptr<Shell> shell;
     bool ended = false;
 
@@ -63,9 +59,7 @@ class ErrorWindowTest : public QObject {
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        platform = std::make_unique<ScriptedPlatform>();
-        program = std::make_unique<Program>(*platform, folder->path());
+        makeProgram();
         shell = std::make_unique<Shell>(*program);
         ended = false;
         shell->setProgramEnd([this] { ended = true; });

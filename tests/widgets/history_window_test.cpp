@@ -3,26 +3,22 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include "game/game_opening.h"
 #include "game/game_start.h"
-#include "game/program.h"
-#include "platform/scripted_platform.h"
+#include "scripted_program_test.h"
 #include "storage/history.h"
 #include "ui/history_window.h"
 
 using namespace vorbix;
+using vorbix::testing::ScriptedProgramTest;
 
-class HistoryWindowTest : public QObject {
+class HistoryWindowTest : public ScriptedProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<Program> program;
     std::unique_ptr<QWidget> owner;
 
     HistoryWindow* show()
@@ -48,9 +44,7 @@ class HistoryWindowTest : public QObject {
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        platform = std::make_unique<ScriptedPlatform>();
-        program = std::make_unique<Program>(*platform, folder->path());
+        makeProgram();
         loadGame(*program, {GameMode::Training, QStringLiteral("Paul"), QString(), 1});
         owner = std::make_unique<QWidget>();
     }

@@ -1,23 +1,19 @@
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "game/game_start.h"
-#include "game/program.h"
-#include "platform/scripted_platform.h"
+#include "scripted_program_test.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
 #include "ui/tile_faces.h"
 
 using namespace vorbix;
+using vorbix::testing::ScriptedProgramTest;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public ScriptedProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<Program> program;
     QPointer<MainWindow> window;
 
     MainWindow* open(GameMode mode)
@@ -66,9 +62,7 @@ class MainWindowTest : public QObject {
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        platform = std::make_unique<ScriptedPlatform>();
-        program = std::make_unique<Program>(*platform, folder->path());
+        makeProgram();
     }
 
     void cleanup()

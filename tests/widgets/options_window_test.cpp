@@ -4,25 +4,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "game/game_start.h"
-#include "game/program.h"
-#include "platform/scripted_platform.h"
 #include "platform/twips.h"
+#include "scripted_program_test.h"
 #include "ui/main_window.h"
 #include "ui/options_window.h"
 #include "ui/play_area.h"
 
 using namespace vorbix;
+using vorbix::testing::ScriptedProgramTest;
 
-class OptionsWindowTest : public QObject {
+class OptionsWindowTest : public ScriptedProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<Program> program;
     QPointer<MainWindow> window;
 
     template <typename Widget = QWidget>
@@ -59,9 +55,7 @@ class OptionsWindowTest : public QObject {
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        platform = std::make_unique<ScriptedPlatform>();
-        program = std::make_unique<Program>(*platform, folder->path());
+        makeProgram();
     }
 
     void cleanup()

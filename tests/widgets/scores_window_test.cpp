@@ -3,27 +3,23 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include "game/game_start.h"
-#include "game/program.h"
-#include "platform/scripted_platform.h"
 #include "platform/twips.h"
+#include "scripted_program_test.h"
 #include "storage/high_scores.h"
 #include "ui/main_window.h"
 #include "ui/scores_window.h"
 
 using namespace vorbix;
+using vorbix::testing::ScriptedProgramTest;
 
-class ScoresWindowTest : public QObject {
+class ScoresWindowTest : public ScriptedProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<Program> program;
     QPointer<MainWindow> mainWindow;
 
     template <typename Widget>
@@ -81,9 +77,7 @@ class ScoresWindowTest : public QObject {
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        platform = std::make_unique<ScriptedPlatform>();
-        program = std::make_unique<Program>(*platform, folder->path());
+        makeProgram();
     }
 
     void cleanup()

@@ -1,27 +1,23 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include "game/game_start.h"
-#include "game/program.h"
-#include "platform/scripted_platform.h"
+#include "scripted_program_test.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
 
 using namespace vorbix;
+using vorbix::testing::ScriptedProgramTest;
 
 // A turn played in the real main window: tiles dragged with the mouse, the
 // game commands clicked, the boxes answered through the scripted desktop.
-class TurnPlayTest : public QObject {
+class TurnPlayTest : public ScriptedProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<Program> program;
     QPointer<MainWindow> window;
 
     void open(GameMode mode)
@@ -72,9 +68,7 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        folder = std::make_unique<QTemporaryDir>();
-        platform = std::make_unique<ScriptedPlatform>();
-        program = std::make_unique<Program>(*platform, folder->path());
+        makeProgram();
     }
 
     void cleanup()

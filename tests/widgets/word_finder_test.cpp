@@ -4,27 +4,23 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include "dictionary/word_list.h"
 #include "game/game_state.h"
-#include "game/program.h"
-#include "platform/scripted_platform.h"
 #include "platform/twips.h"
+#include "scripted_program_test.h"
 #include "ui/shell.h"
 #include "ui/word_finder_window.h"
 
 using namespace vorbix;
+using vorbix::testing::ScriptedProgramTest;
 
-class WordFinderTest : public QObject {
+class WordFinderTest : public ScriptedProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<Program> program;
     std::unique_ptr<Shell> shell;
 
     template <typename Widget>
@@ -79,9 +75,7 @@ class WordFinderTest : public QObject {
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        platform = std::make_unique<ScriptedPlatform>();
-        program = std::make_unique<Program>(*platform, folder->path());
+        makeProgram();
         program->wordList = *WordList::fromText("NO\r\nZA\r\nAA\r\nZOA\r\nNOO\r\nNOON\r\nZONA\r\nNAZO\r\n", 8,
                                                 {{{}, {}, {1, 3}, {4, 5}, {6, 8}}});
         program->game = newGameState(GameMode::Training, QStringLiteral("Anne"), QString(), 1);
