@@ -29,16 +29,11 @@ bool fillRack(Program& program, int rack)
     return low;
 }
 
+// The racks as a refill leaves them, with the letters the score table lists.
 void showRacks(Program& program)
 {
-    GameState& game = *program.game;
-    for (int rack = 1; rack <= 2; ++rack) {
-        const bool shown = rack == rackOfCurrentPlayer(game);
-        program.display.rackShown[rack] = shown;
-        for (int slot = 1; slot <= RackSize; ++slot)
-            if (const int tile = tileInSlot(game, rack, slot); tile != NoTile) game.tiles[tile].visible = shown;
-        program.display.rackLetters[rack] = rackText(game, rack);
-    }
+    showRackOfCurrentPlayer(program);
+    for (int rack = 1; rack <= 2; ++rack) program.display.rackLetters[rack] = rackText(*program.game, rack);
 }
 
 // The player who played out takes the value of the letters left on the other rack.
@@ -103,6 +98,17 @@ void fillRacks(Program& program)
     });
     if (game.mode == GameMode::Duplicate || low) program.display.setEnabled(GameCommand::TradeLetters, false);
     refreshView(program);
+}
+
+void showRackOfCurrentPlayer(Program& program)
+{
+    GameState& game = *program.game;
+    for (int rack = 1; rack <= 2; ++rack) {
+        const bool shown = rack == rackOfCurrentPlayer(game);
+        program.display.rackShown[rack] = shown;
+        for (int slot = 1; slot <= RackSize; ++slot)
+            if (const int tile = tileInSlot(game, rack, slot); tile != NoTile) game.tiles[tile].visible = shown;
+    }
 }
 
 }  // namespace vorbix

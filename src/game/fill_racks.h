@@ -12,4 +12,7 @@ void requestFillRacks(Program& program);
 // notices the end of the game.
 void fillRacks(Program& program);
 
+// Shows the rack of the player to move, with its tiles, and hides the other.
+void showRackOfCurrentPlayer(Program& program);
+
 }  // namespace vorbix

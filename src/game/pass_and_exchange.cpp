@@ -48,17 +48,6 @@ void handOver(Program& program)
     program.display.infoLine = LineBreak + next + QStringLiteral(" play.");
 }
 
-void showRackOfCurrentPlayer(Program& program)
-{
-    GameState& game = *program.game;
-    for (int rack = 1; rack <= 2; ++rack) {
-        const bool shown = rack == rackOfCurrentPlayer(game);
-        program.display.rackShown[rack] = shown;
-        for (int slot = 1; slot <= RackSize; ++slot)
-            if (const int tile = tileInSlot(game, rack, slot); tile != NoTile) game.tiles[tile].visible = shown;
-    }
-}
-
 QString slotOrderLetters(const GameState& game, int rack)
 {
     QString letters;

@@ -27,6 +27,8 @@ QRect twipsRect(int left, int top, int width, int height)
     return {twipsToPixels(QPoint(left, top)), twipsToPixels(QSize(width, height))};
 }
 
+QRect twipsRect(const QRect& twips) { return {twipsToPixels(twips.topLeft()), twipsToPixels(twips.size())}; }
+
 QSize windowClientSize(int widthTwips, int heightTwips)
 {
     return twipsToPixels(QSize(widthTwips, heightTwips - CaptionTwips));

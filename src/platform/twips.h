@@ -14,6 +14,7 @@ int twipsToPixels(int twips);
 QPoint twipsToPixels(QPoint twips);
 QSize twipsToPixels(QSize twips);
 QRect twipsRect(int left, int top, int width, int height);
+QRect twipsRect(const QRect& twips);
 
 // Window sizes are given with their caption bar; the client area is that much lower.
 constexpr int CaptionTwips = 375;

@@ -31,8 +31,6 @@ constexpr QSize EnlargedWindow{13770, 7875};
 
 enum DragColumn { DraggedTile, PointedSquare, PointedSlot1, PointedSlot2 };
 
-QRect pixels(const QRect& twips) { return twipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
-
 void setBackground(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
@@ -90,29 +88,23 @@ protected:
         if (!lifted || !program.game) return;
         const GameState& game = *program.game;
         QPainter painter(this);
-        for (int slot = 1; slot <= RackSize; ++slot) paintRackSlot(painter, pixels(board_geometry::slotTwips(2, slot)));
+        for (int slot = 1; slot <= RackSize; ++slot) paintRackSlot(painter, twipsRect(board_geometry::slotTwips(2, slot)));
         for (int tile = 1; tile <= TileCount; ++tile) {
             const TileState& state = game.tiles[tile];
             if (!state.visible || state.location.place == Place::OnBoard) continue;
             QRect twips = board_geometry::slotTwips(state.location.rack, state.location.slot);
             if (state.location.place == Place::InBag) twips = {positionOf(game, tile), twips.size()};
             if (state.location.rack == 1) twips.moveTop(LiftedRackTop);
-            paintTile(painter, pixels(twips), lookOf(game, tile));
+            paintTile(painter, twipsRect(twips), lookOf(game, tile));
         }
     }
 
 private:
+    // Here every locked tile shows its value greyed, wherever it waits.
     TileLook lookOf(const GameState& game, int tile) const
     {
-        const TileState& state = game.tiles[tile];
-        TileLook look;
-        look.letter = TileTable[tile].letter;
-        look.value = TileTable[tile].value;
-        look.blank = isBlank(tile);
-        look.assignedLetter = state.assignedLetter;
-        look.blankBackOnRack = program.display.blankBackOnRack[tile];
-        look.mark = program.display.tileMark[tile];
-        look.valueEnabled = !state.locked;
+        TileLook look = tileLookOf(program, tile);
+        look.valueEnabled = !game.tiles[tile].locked;
         return look;
     }
 
@@ -300,7 +292,7 @@ void DiagnosticsPanel::followDrag(const QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         for (int tile = 1; tile <= TileCount; ++tile)
             if (canPickUp(*program.game, tile, false) &&
-                pixels(board_geometry::tileTwips(*program.game, tile)).contains(point)) {
+                twipsRect(board_geometry::tileTwips(*program.game, tile)).contains(point)) {
                 dragTrace[DraggedTile] = tile;
                 dragging = true;
             }

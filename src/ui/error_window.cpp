@@ -26,7 +26,7 @@ QLabel* label(const QString& text, QWidget* parent, const QString& name, QRect t
 {
     auto* shown = new QLabel(text, parent);
     shown->setObjectName(name);
-    shown->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    shown->setGeometry(twipsRect(twips));
     shown->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     shown->setStyleSheet(style);
     return shown;
@@ -36,7 +36,7 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent, Q
 {
     auto* pressed = new QPushButton(text, parent);
     pressed->setObjectName(name);
-    pressed->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    pressed->setGeometry(twipsRect(twips));
     pressed->setAutoDefault(true);
     return pressed;
 }

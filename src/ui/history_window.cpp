@@ -115,7 +115,7 @@ QPushButton* HistoryWindow::addButton(const QString& name, const QString& text, 
     auto* button = new QPushButton(text, this);
     button->setObjectName(name);
     button->setAutoDefault(true);
-    button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setGeometry(twipsRect(twips));
     return button;
 }
 

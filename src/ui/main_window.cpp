@@ -79,7 +79,7 @@ QLabel* MainWindow::addLabel(const QString& name, const QString& text, QRect twi
 {
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
-    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setGeometry(twipsRect(twips));
     label->setStyleSheet(style);
     return label;
 }
@@ -89,7 +89,7 @@ QPushButton* MainWindow::addButton(const QString& name, const QString& text, con
     auto* button = new QPushButton(text, this);
     button->setObjectName(name);
     button->setToolTip(tooltip);
-    button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setGeometry(twipsRect(twips));
     return button;
 }
 

@@ -35,7 +35,7 @@ QLabel* addText(QWidget* parent, const QString& text, QRect twips, const QString
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     setTextColour(label, Qt::black);
-    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setGeometry(twipsRect(twips));
     return label;
 }
 
@@ -43,7 +43,7 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& text
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setGeometry(twipsRect(twips));
     return button;
 }
 
@@ -94,7 +94,7 @@ QGroupBox* OptionsWindow::addFrame(const QString& name, const QString& caption, 
     frame->setObjectName(name);
     // The caption in white; the controls inside set their own black text.
     setTextColour(frame, Qt::white);
-    frame->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    frame->setGeometry(twipsRect(twips));
     return frame;
 }
 

@@ -11,11 +11,7 @@
 
 namespace vorbix {
 
-namespace {
-
-QRect pixels(const QRect& twips) { return twipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
-
-TileLook lookOf(const Program& program, int tile)
+TileLook tileLookOf(const Program& program, int tile)
 {
     const GameState& game = *program.game;
     const TileState& state = game.tiles[tile];
@@ -30,16 +26,14 @@ TileLook lookOf(const Program& program, int tile)
     return look;
 }
 
-}  // namespace
-
 PlayArea::PlayArea(Program& program, QWidget* parent) : QWidget(parent), program(program)
 {
     setObjectName(QStringLiteral("PlayArea"));
 }
 
-QRect PlayArea::squareRect(int square) const { return pixels(board_geometry::squareTwips(square)); }
+QRect PlayArea::squareRect(int square) const { return twipsRect(board_geometry::squareTwips(square)); }
 
-QRect PlayArea::slotRect(int rack, int slot) const { return pixels(board_geometry::slotTwips(rack, slot)); }
+QRect PlayArea::slotRect(int rack, int slot) const { return twipsRect(board_geometry::slotTwips(rack, slot)); }
 
 void PlayArea::paintEvent(QPaintEvent*)
 {
@@ -77,10 +71,10 @@ void PlayArea::paintTiles(QPainter& painter) const
     const GameState& game = *program.game;
     for (int tile = 1; tile <= TileCount; ++tile)
         if (game.tiles[tile].visible && tile != draggedTile)
-            paintTile(painter, pixels(board_geometry::tileTwips(game, tile)), lookOf(program, tile));
+            paintTile(painter, twipsRect(board_geometry::tileTwips(game, tile)), tileLookOf(program, tile));
     if (draggedTile != NoTile) {
-        const QRect home = pixels(board_geometry::tileTwips(game, draggedTile));
-        paintTile(painter, QRect(pointer - grabOffset, home.size()), lookOf(program, draggedTile));
+        const QRect home = twipsRect(board_geometry::tileTwips(game, draggedTile));
+        paintTile(painter, QRect(pointer - grabOffset, home.size()), tileLookOf(program, draggedTile));
     }
 }
 
@@ -90,8 +84,8 @@ int PlayArea::tileAt(QPoint point, bool* onValueLabel) const
     for (int tile = TileCount; tile >= 1; --tile) {
         if (!game.tiles[tile].visible) continue;
         const QRect twips = board_geometry::tileTwips(game, tile);
-        if (!pixels(twips).contains(point)) continue;
-        *onValueLabel = !isBlank(tile) && pixels(board_geometry::valueLabelTwips(twips)).contains(point);
+        if (!twipsRect(twips).contains(point)) continue;
+        *onValueLabel = !isBlank(tile) && twipsRect(board_geometry::valueLabelTwips(twips)).contains(point);
         return tile;
     }
     return NoTile;
@@ -121,7 +115,7 @@ void PlayArea::mousePressEvent(QMouseEvent* event)
     const int tile = tileAt(point, &onValueLabel);
     if (!canPickUp(*program.game, tile, onValueLabel)) return;
     draggedTile = tile;
-    grabOffset = point - pixels(board_geometry::tileTwips(*program.game, tile)).topLeft();
+    grabOffset = point - twipsRect(board_geometry::tileTwips(*program.game, tile)).topLeft();
     pointer = point;
     update();
 }

@@ -6,6 +6,10 @@
 namespace vorbix {
 
 struct Program;
+struct TileLook;
+
+// How a tile is painted from the records: its letter, value, blank and marks.
+TileLook tileLookOf(const Program& program, int tile);
 
 // The board, the racks and the tiles, painted from the game state; tiles
 // are moved by dragging them with the mouse.

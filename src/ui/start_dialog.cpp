@@ -29,7 +29,7 @@ int indexOf(GameMode mode) { return static_cast<int>(mode) - 1; }
 QLabel* label(const QString& text, QWidget* parent, QRect twips, Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto* shown = new QLabel(text, parent);
-    shown->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    shown->setGeometry(twipsRect(twips));
     shown->setAlignment(alignment | Qt::AlignVCenter);
     return shown;
 }
@@ -38,7 +38,7 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent, Q
 {
     auto* pressed = new QPushButton(text, parent);
     pressed->setObjectName(name);
-    pressed->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    pressed->setGeometry(twipsRect(twips));
     return pressed;
 }
 

@@ -43,7 +43,7 @@ QLabel* label(const QString& text, const QString& name, QWidget* parent, QRect t
     auto* shown = new QLabel(text, parent);
     shown->setObjectName(name);
     shown->setAlignment(Qt::AlignCenter);
-    shown->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    shown->setGeometry(twipsRect(twips));
     shown->setStyleSheet(style);
     return shown;
 }
@@ -53,7 +53,7 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent, Q
     auto* pressed = new QPushButton(text, parent);
     pressed->setObjectName(name);
     pressed->setAutoDefault(true);
-    pressed->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    pressed->setGeometry(twipsRect(twips));
     return pressed;
 }
 
