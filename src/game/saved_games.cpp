@@ -6,6 +6,7 @@
 
 #include "game/average.h"
 #include "game/error_trap.h"
+#include "game/fill_racks.h"
 #include "game/game_clock.h"
 #include "game/game_opening.h"
 #include "game/program.h"
@@ -180,12 +181,7 @@ void restoreDisplay(Program& program, const SavedGame& saved, const ChosenFile& 
     display.setEnabled(GameCommand::SkipTurn, false);
     display.setEnabled(GameCommand::ReturnTiles, false);
     display.setEnabled(GameCommand::SaveGame, false);
-    const int shown = rackOfCurrentPlayer(game);
-    for (int rack = 1; rack <= 2; ++rack) {
-        display.rackShown[rack] = rack == shown;
-        for (int slot = 1; slot <= RackSize; ++slot)
-            if (const int tile = tileInSlot(game, rack, slot)) game.tiles[tile].visible = rack == shown;
-    }
+    showRackOfCurrentPlayer(program);
     if (game.mode == GameMode::Classic && !game.gameOver)
         display.infoLine = LineBreak + playerOf(game, game.currentPlayer).name + QStringLiteral(" play.");
 }
