@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "dictionary/dictionary_answer.h"
-#include "game/square.h"
 #include "game/game_state.h"
+#include "game/square.h"
 
 namespace vorbix {
 
@@ -85,6 +85,29 @@ constexpr std::array<SettingRow, 13> Settings{{
 const QStringList ModeNames{QStringLiteral("training"), QStringLiteral("classic"), QStringLiteral("duplicate")};
 const QStringList AnswerWords{QStringLiteral("ok"),    QStringLiteral("cancel"), QStringLiteral("yes"), QStringLiteral("no"),
                               QStringLiteral("close"), QStringLiteral("1"),      QStringLiteral("2")};
+
+// The buttons of a box, in the order it shows them.
+std::vector<MessageAnswer> buttonAnswers(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel: return {MessageAnswer::Ok, MessageAnswer::Cancel};
+    case MessageButtons::YesNo: return {MessageAnswer::Yes, MessageAnswer::No};
+    case MessageButtons::YesNoCancel: return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
+    case MessageButtons::Ok: break;
+    }
+    return {MessageAnswer::Ok};
+}
+
+QString answerName(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Cancel: return QStringLiteral("cancel");
+    case MessageAnswer::Yes: return QStringLiteral("yes");
+    case MessageAnswer::No: return QStringLiteral("no");
+    case MessageAnswer::Ok: break;
+    }
+    return QStringLiteral("ok");
+}
 
 // Quoted in a message: long tokens are cut so that the reason stays short.
 QString quoted(const QString& token)
@@ -193,10 +216,15 @@ ReadError notASquare(const QString& token)
     return {quoted(token) + QStringLiteral(" is not a square (1 to 225, or A1 to O15)")};
 }
 
-ReadError wrongCount(const VerbRow& row, qsizetype given, qsizetype wanted)
+ReadError wrongCount(const QString& usage, qsizetype given, qsizetype wanted)
 {
     const QString what = given < wanted ? QStringLiteral("missing argument") : QStringLiteral("too many arguments");
-    return {what + QStringLiteral(": ") + QLatin1String(row.usage)};
+    return {what + QStringLiteral(": ") + usage};
+}
+
+ReadError wrongCount(const VerbRow& row, qsizetype given, qsizetype wanted)
+{
+    return wrongCount(QLatin1String(row.usage), given, wanted);
 }
 
 using Parsed = std::variant<Command, ReadError>;
@@ -221,9 +249,9 @@ Parsed newGame(Command command, const VerbRow& row, const QStringList& arguments
     command.mode = static_cast<GameMode>(mode + 1);
     const qsizetype names = hasSecondPlayer(command.mode) ? 2 : 1;
     if (arguments.size() - 1 != names)
-        return ReadError{(arguments.size() - 1 < names ? QStringLiteral("missing argument") : QStringLiteral("too many arguments")) +
-                         QStringLiteral(": new ") + ModeNames[mode] +
-                         (names == 1 ? QStringLiteral(" NAME") : QStringLiteral(" NAME1 NAME2"))};
+        return wrongCount(QStringLiteral("new ") + modeName(command.mode) +
+                              (names == 1 ? QStringLiteral(" NAME") : QStringLiteral(" NAME1 NAME2")),
+                          arguments.size() - 1, names);
     command.texts = arguments.mid(1);
     return command;
 }
@@ -371,7 +399,7 @@ QString printCommand(const Command& command)
     QStringList words{QLatin1String(row.name)};
     switch (row.arguments) {
     case Arguments::None: break;
-    case Arguments::New: words << ModeNames[static_cast<int>(command.mode) - 1] << command.texts; break;
+    case Arguments::New: words << modeName(command.mode) << command.texts; break;
     case Arguments::SlotSquare:
     case Arguments::SquareSlot:
     case Arguments::SlotSlot: words << QString::number(command.first) << QString::number(command.second); break;
@@ -396,14 +424,12 @@ QString printCommand(const Command& command)
 
 QStringList buttonNames(MessageButtons buttons)
 {
-    switch (buttons) {
-    case MessageButtons::OkCancel: return {QStringLiteral("ok"), QStringLiteral("cancel")};
-    case MessageButtons::YesNo: return {QStringLiteral("yes"), QStringLiteral("no")};
-    case MessageButtons::YesNoCancel: return {QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("cancel")};
-    case MessageButtons::Ok: break;
-    }
-    return {QStringLiteral("ok")};
+    QStringList names;
+    for (const MessageAnswer answer : buttonAnswers(buttons)) names << answerName(answer);
+    return names;
 }
+
+QString modeName(GameMode mode) { return ModeNames[static_cast<int>(mode) - 1]; }
 
 QStringList choiceNames(GameDialogKind kind)
 {
@@ -420,14 +446,7 @@ QString squareName(int square)
 
 AnswerLine<MessageAnswer> readButton(QByteArrayView line, MessageButtons buttons)
 {
-    std::vector<MessageAnswer> values;
-    switch (buttons) {
-    case MessageButtons::Ok: values = {MessageAnswer::Ok}; break;
-    case MessageButtons::OkCancel: values = {MessageAnswer::Ok, MessageAnswer::Cancel}; break;
-    case MessageButtons::YesNo: values = {MessageAnswer::Yes, MessageAnswer::No}; break;
-    case MessageButtons::YesNoCancel: values = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel}; break;
-    }
-    return readWord(line, buttonNames(buttons), values);
+    return readWord(line, buttonNames(buttons), buttonAnswers(buttons));
 }
 
 AnswerLine<DialogChoice> readDialogChoice(QByteArrayView line, GameDialogKind kind)

@@ -119,6 +119,8 @@ AnswerLine<FileAnswer> readFileAnswer(QByteArrayView line);
 QStringList buttonNames(MessageButtons buttons);
 QStringList choiceNames(GameDialogKind kind);
 QString settingNameText(SettingName setting);
+// How the commands name a mode: training, classic, duplicate.
+QString modeName(GameMode mode);
 
 // Squares as the board shows them: row letter A to O, column 1 to 15.
 QString squareName(int square);

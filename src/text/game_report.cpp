@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "game/program.h"
+#include "text/command_reader.h"
 
 namespace vorbix {
 
@@ -15,16 +16,6 @@ QChar shownLetter(const GameState& game, int tile)
 {
     const QChar letter = QChar::fromLatin1(letterOf(game, tile));
     return isBlank(tile) ? letter.toLower() : letter;
-}
-
-QString modeName(GameMode mode)
-{
-    switch (mode) {
-    case GameMode::Classic: return QStringLiteral("classic");
-    case GameMode::Duplicate: return QStringLiteral("duplicate");
-    case GameMode::Training: break;
-    }
-    return QStringLiteral("training");
 }
 
 QString entry(const QString& key, const QString& value)
