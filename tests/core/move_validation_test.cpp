@@ -34,19 +34,13 @@ const Refusal R3{
 const Refusal R4{QStringLiteral("Wrong proposition, the word suggestion is not aligned.      \r\nMove your word."),
                  MessageIcon::Error, QStringLiteral("ATTENTION"), MoveYourWord};
 
-struct Placement {
-    const char* letters;
-    const char* start;
-    Way way;
-};
-
 struct RefusalCase {
     const char* shows;
     // Committed before the turn; none for the first word of the game.
-    std::vector<Placement> committed;
+    std::vector<WordAt> committed;
     // Laid this turn, from the rack.
     const char* rack;
-    std::vector<Placement> laid;
+    std::vector<WordAt> laid;
     Refusal refusal;
 };
 
@@ -102,8 +96,8 @@ TEST(MoveValidation, RefusalsLeaveTheTilesOnTheBoardUnlockedAndTheMarksAtRest)
         GameFixture f;
         f.start(GameMode::Training);
         f.setRack(1, row.rack);
-        for (const Placement& word : row.committed) commitWord(f, word.letters, word.start, word.way);
-        for (const Placement& word : row.laid) lay(f, word.letters, word.start, word.way);
+        for (const WordAt& word : row.committed) commitWord(f, word.letters, word.start, word.way);
+        for (const WordAt& word : row.laid) lay(f, word.letters, word.start, word.way);
         const std::vector<int> laidSquares = [&] {
             std::vector<int> squares;
             for (int s = 1; s <= SquareCount; ++s)

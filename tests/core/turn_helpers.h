@@ -17,6 +17,13 @@ namespace vorbix::testing {
 
 enum class Way { Across, Down };
 
+// Letters on consecutive squares from a start square, as the tables of cases give them.
+struct WordAt {
+    const char* letters;
+    const char* start;
+    Way way;
+};
+
 // "H8" names row H and column 8, as the board is labelled: the centre square.
 inline int squareNamed(const char* name) { return squareAt(name[0] - 'A', QByteArray(name + 1).toInt() - 1); }
 

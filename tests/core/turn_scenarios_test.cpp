@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "game/move_validation.h"
@@ -93,6 +94,16 @@ struct Scenario {
     // The refill and the clock restart of the turn just ended.
     void nextTurn() { f.platform.advance(1200); }
 
+    // Whole racks played until the game ends, which none of these games puts off past fifteen plays.
+    void playToTheEnd(const std::function<DialogChoice(int play)>& earner = [](int) { return DialogChoice::First; })
+    {
+        while (!game().gameOver) {
+            ASSERT_LT(plays, 15);
+            playRack(earner(plays));
+            nextTurn();
+        }
+    }
+
     // The points of the move lines of the history, by player name.
     std::map<QString, int> pointsInHistory()
     {
@@ -125,11 +136,7 @@ TEST(TurnScenarios, TrainingIsPlayedUntilTheRackStaysEmpty)
     s.nextTurn();
     s.exchange();
     s.nextTurn();
-    while (!s.game().gameOver) {
-        ASSERT_LT(s.plays, 15);
-        s.playRack();
-        s.nextTurn();
-    }
+    ASSERT_NO_FATAL_FAILURE(s.playToTheEnd());
     const GameState& game = s.game();
     EXPECT_EQ(game.endReason, 11);
     EXPECT_EQ(s.plays, 15);
@@ -152,11 +159,7 @@ TEST(TurnScenarios, ClassicEndsWhenOnePlayerHasPlayedOut)
     s.nextTurn();
     s.exchange();
     s.nextTurn();
-    while (!s.game().gameOver) {
-        ASSERT_LT(s.plays, 15);
-        s.playRack();
-        s.nextTurn();
-    }
+    ASSERT_NO_FATAL_FAILURE(s.playToTheEnd());
     const GameState& game = s.game();
     EXPECT_TRUE(game.endReason == 21 || game.endReason == 22);
     const int winnerOfRacks = game.endReason == 21 ? 1 : 2;
@@ -178,11 +181,8 @@ TEST(TurnScenarios, DuplicateDrawsANewRackEveryTurnUntilTheBagIsEmpty)
     EXPECT_EQ(rackCount(s.game(), 1), 0);
     EXPECT_EQ(bagCount(s.game()), TileCount - 6) << "the tile kept went back to the bag";
     s.nextTurn();
-    while (!s.game().gameOver) {
-        ASSERT_LT(s.plays, 15);
-        s.playRack(s.plays % 3 == 0 ? DialogChoice::First : DialogChoice::Second);
-        s.nextTurn();
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        s.playToTheEnd([](int play) { return play % 3 == 0 ? DialogChoice::First : DialogChoice::Second; }));
     const GameState& game = s.game();
     EXPECT_EQ(game.endReason, 31);
     EXPECT_EQ(s.plays, 15);

@@ -8,16 +8,10 @@ using namespace vorbix::testing;
 
 namespace {
 
-struct Word {
-    const char* letters;
-    const char* start;
-    Way way;
-};
-
 struct ScoringCase {
     const char* shows;
-    std::vector<Word> committed;
-    std::vector<Word> laid;
+    std::vector<WordAt> committed;
+    std::vector<WordAt> laid;
     int rowPoints;
     int columnPoints;
     const char* mainWord;
@@ -36,8 +30,8 @@ void markNewTiles(GameState& game)
 WordScore score(GameFixture& f, const ScoringCase& row)
 {
     f.setRack(1, "");
-    for (const Word& word : row.committed) commitWord(f, word.letters, word.start, word.way);
-    for (const Word& word : row.laid) putFromBag(f, word.letters, word.start, word.way, false);
+    for (const WordAt& word : row.committed) commitWord(f, word.letters, word.start, word.way);
+    for (const WordAt& word : row.laid) putFromBag(f, word.letters, word.start, word.way, false);
     markNewTiles(f.game());
     WordScore result = findAndScoreWords(f.game());
     applySevenTileBonus(f.program, result);
