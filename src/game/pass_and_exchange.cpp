@@ -9,6 +9,7 @@
 #include "game/game_clock.h"
 #include "game/placement.h"
 #include "game/program.h"
+#include "game/turn_commit.h"
 #include "game/view_updates.h"
 #include "platform/platform.h"
 #include "storage/history.h"
@@ -25,8 +26,6 @@ constexpr int MaxTradedLetters = 7;
 // Where the Training question stands, from the main window's top-left corner.
 constexpr QPoint TrainingQuestionOffset(300, 300);
 
-int otherPlayer(int player) { return player == 1 ? 2 : 1; }
-
 bool playerAgreesToSkip(Program& program)
 {
     MessageBox question{QStringLiteral("Warning : if you skip your turn, you pass      ") + LineBreak +
@@ -37,16 +36,6 @@ bool playerAgreesToSkip(Program& program)
 }
 
 const QString& moverName(const GameState& game) { return playerOf(game, game.currentPlayer).name; }
-
-// Classic: the other player moves next; the turn number rises when that is the leader.
-void handOver(Program& program)
-{
-    GameState& game = *program.game;
-    game.currentPlayer = otherPlayer(game.currentPlayer);
-    const QString& next = moverName(game);
-    if (next == game.leaderName) ++game.turnNumber;
-    program.display.infoLine = LineBreak + next + QStringLiteral(" play.");
-}
 
 QString slotOrderLetters(const GameState& game, int rack)
 {
@@ -170,7 +159,7 @@ void tradeLetters(Program& program)
     addHistoryLine(program, record.line());
     startTurnClockLater(program);
     if (game.mode == GameMode::Classic)
-        handOver(program);
+        handOverTurn(program);
     else
         ++game.turnNumber;
     requestFillRacks(program);
@@ -192,7 +181,7 @@ void passTurn(Program& program)
     });
     step([&] { startTurnClockLater(program); });
     step([&] {
-        handOver(program);
+        handOverTurn(program);
         showRackOfCurrentPlayer(program);
     });
     refreshView(program);

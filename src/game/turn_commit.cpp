@@ -36,8 +36,6 @@ void lockBoardTiles(GameState& game)
     }
 }
 
-int otherPlayer(int player) { return player == 1 ? 2 : 1; }
-
 void addMoveLine(Program& program, const WordScore& score, const Player& player, int turn)
 {
     addHistoryLine(program, TurnRecord::move(turn, player.name, score.mainWord, score.points(), player.average,
@@ -63,18 +61,13 @@ void classicRule(Program& program, const WordScore& score)
     GameState& game = *program.game;
     game.firstTurnDone = true;
     program.display.setEnabled(GameCommand::SkipTurn, true);
-    const int moverNumber = game.currentPlayer;
-    game.currentPlayer = otherPlayer(moverNumber);
-    const QString& next = playerOf(game, game.currentPlayer).name;
-    program.display.infoLine = LineBreak + next + QStringLiteral(" play.");
-
-    Player& mover = playerOf(game, moverNumber);
+    Player& mover = playerOf(game, game.currentPlayer);
     mover.score += score.points();
     game.gameTotal = game.player1.score + game.player2.score;
     game.gameAverage = formatAverage(static_cast<double>(game.gameTotal) / game.turnNumber / 2);
     mover.average = formatAverage(static_cast<double>(mover.score) / game.turnNumber);
     addMoveLine(program, score, mover, game.turnNumber);
-    if (next == game.leaderName) ++game.turnNumber;
+    handOverTurn(program);
 }
 
 int chooseEarner(Program& program)
@@ -159,6 +152,15 @@ void commitTurn(Program& program, const WordScore& score)
     program.display.setEnabled(GameCommand::CountPoints, false);
     program.platform.setBusy(false);
     refreshView(program);
+}
+
+void handOverTurn(Program& program)
+{
+    GameState& game = *program.game;
+    game.currentPlayer = game.currentPlayer == 1 ? 2 : 1;
+    const QString& next = playerOf(game, game.currentPlayer).name;
+    if (next == game.leaderName) ++game.turnNumber;
+    program.display.infoLine = LineBreak + next + QStringLiteral(" play.");
 }
 
 }  // namespace vorbix

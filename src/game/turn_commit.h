@@ -17,4 +17,7 @@ bool confirmTurn(Program& program, int points);
 // the history line, hands the turn on and asks for the refill.
 void commitTurn(Program& program, const WordScore& score);
 
+// Classic: the other player moves next; the turn number rises when that is the leader.
+void handOverTurn(Program& program);
+
 }  // namespace vorbix
