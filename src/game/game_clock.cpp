@@ -104,7 +104,7 @@ void giveReminder(Program& program)
 {
     const GameState& game = *program.game;
     if (program.optionsOpen || program.settings.timingOn == 0 || game.gameOver) return;
-    program.platform.playSound(dataFilePath(program.directory, Sound));
+    playReminderSound(program);
     const QString shown = program.display.turnClock;
     program.display.infoLine = LineBreak + QStringLiteral("TEMPS >  ") + shown;
     refreshView(program);
@@ -112,5 +112,7 @@ void giveReminder(Program& program)
     program.platform.showMessage({which + QStringLiteral("TEMPS >  ") + shown + QString(10, QLatin1Char(' ')),
                                   QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }
+
+void playReminderSound(Program& program) { program.platform.playSound(dataFilePath(program.directory, Sound)); }
 
 }  // namespace vorbix

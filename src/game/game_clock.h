@@ -18,6 +18,8 @@ void startTurnClockLater(Program& program);
 
 // The reminder armed by the tick, 500 ms after the match.
 void giveReminder(Program& program);
+// The reminder's sound, from the current directory; a missing file stays silent.
+void playReminderSound(Program& program);
 
 // "hh:mm:ss" one second later, after 23:59:59 comes 00:00:00.
 QString nextSecond(const QString& timeOfDay);

@@ -8,14 +8,12 @@
 #include "game/view_updates.h"
 #include "platform/platform.h"
 #include "storage/settings.h"
-#include "storage/text_file.h"
 
 namespace vorbix {
 
 namespace {
 
 const QString Title = QStringLiteral("Vorbix");
-const QString Sound = QStringLiteral("coucou.wav");
 constexpr int WordListDelayMs = 100;
 constexpr int BonusStep = 10;
 // A "+" is refused once the shown value is above these.
@@ -132,11 +130,6 @@ void tickSound(Program& program, OptionsForm& form, bool ticked)
 }
 
 void tickTiming(OptionsForm& form, bool ticked) { form.timingTicked = ticked; }
-
-void listenToReminderSound(Program& program)
-{
-    program.platform.playSound(dataFilePath(program.directory, Sound));
-}
 
 bool stepTime(OptionsForm& form, TimeBox box, int direction)
 {

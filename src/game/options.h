@@ -50,7 +50,6 @@ void cancelWordChecking(Program& program, OptionsForm& form, bool cancelled);
 void tickSound(Program& program, OptionsForm& form, bool ticked);
 // Only enables or greys the time steps: the setting changes when the window closes.
 void tickTiming(OptionsForm& form, bool ticked);
-void listenToReminderSound(Program& program);
 
 // One step up (+1) or down (-1); a step refused by the shown value changes
 // nothing and returns false.

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "game/game_clock.h"
 #include "game/program.h"
 #include "platform/twips.h"
 #include "ui/focus_sink.h"
@@ -175,7 +176,7 @@ void OptionsWindow::buildTiming()
     connect(soundBox, &QCheckBox::clicked, this,
             [this](bool ticked) { command([this, ticked] { tickSound(program, form, ticked); }); });
     QPushButton* listen = addButton(frame, QStringLiteral("CmdSon"), QStringLiteral("Listen"), {3120, 1500, 1080, 375});
-    connect(listen, &QPushButton::clicked, this, [this] { command([this] { listenToReminderSound(program); }); });
+    connect(listen, &QPushButton::clicked, this, [this] { command([this] { playReminderSound(program); }); });
 }
 
 void OptionsWindow::buildBonus()

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "game/game_clock.h"
 #include "game/game_view.h"
 #include "game/options.h"
 #include "game/program.h"
@@ -154,7 +155,7 @@ TEST_F(Options, ChoicesActOnTheSettingsAtOnce)
     EXPECT_EQ(program.settings.wordChecking, 2);
     tickSound(program, form, true);
     EXPECT_EQ(program.settings.soundOn, 1);
-    listenToReminderSound(program);
+    playReminderSound(program);
     ASSERT_EQ(platform.sounds.size(), 1u);
     EXPECT_EQ(platform.sounds[0], folder.filePath(QStringLiteral("coucou.wav")));
 }
