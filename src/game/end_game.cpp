@@ -1,10 +1,10 @@
 #include "game/end_game.h"
 
 #include <optional>
-#include <string>
 
 #include "game/error_report.h"
 #include "game/error_trap.h"
+#include "game/player_names.h"
 #include "game/program.h"
 #include "game/view_updates.h"
 #include "platform/platform.h"
@@ -37,12 +37,6 @@ bool askToAdd(Program& program, const QString& text)
 HighScoreEntry entryOf(Program& program, const QString& name, const Player& player)
 {
     return {name, scoreOf(player), player.average, program.game->gameTime, program.platform.now()};
-}
-
-// Never half a character, whatever the name holds.
-QString firstCharacters(const QString& text, std::size_t count)
-{
-    return QString::fromStdU32String(text.toStdU32String().substr(0, count));
 }
 
 std::optional<HighScoreEntry> endTraining(Program& program)

@@ -2,14 +2,16 @@
 
 namespace vorbix {
 
-QString playedName(const QString& typed)
+QString firstCharacters(const QString& text, int count)
 {
     int units = 0;
-    for (int characters = 0; characters < NameLength && units < typed.size(); ++characters) {
-        const bool pair = typed[units].isHighSurrogate() && units + 1 < typed.size() && typed[units + 1].isLowSurrogate();
+    for (int characters = 0; characters < count && units < text.size(); ++characters) {
+        const bool pair = text[units].isHighSurrogate() && units + 1 < text.size() && text[units + 1].isLowSurrogate();
         units += pair ? 2 : 1;
     }
-    return typed.left(units);
+    return text.left(units);
 }
+
+QString playedName(const QString& typed) { return firstCharacters(typed, NameLength); }
 
 }  // namespace vorbix

@@ -6,7 +6,10 @@ namespace vorbix {
 
 constexpr int NameLength = 10;
 
-// The name a player plays under: the first ten characters typed, never half a character.
+// The first characters of a text, never half of one.
+QString firstCharacters(const QString& text, int count);
+
+// The name a player plays under: the first ten characters typed.
 QString playedName(const QString& typed);
 
 }  // namespace vorbix
