@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "dictionary/word_list_files.h"
-#include "dictionary/word_list_loading.h"
+#include "dictionary/word_list_reading.h"
 
 namespace vorbix::bench {
 

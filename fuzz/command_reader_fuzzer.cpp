@@ -5,8 +5,8 @@
 #include <QList>
 
 #include "fuzz_check.h"
-#include "game/game_state.h"
-#include "game/square.h"
+#include "model/game_state.h"
+#include "model/square.h"
 #include "text/command_reader.h"
 
 using namespace vorbix;

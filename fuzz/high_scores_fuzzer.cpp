@@ -7,8 +7,6 @@
 #include <QTemporaryDir>
 
 #include "fuzz_check.h"
-#include "game/program.h"
-#include "platform/scripted_platform.h"
 #include "storage/high_scores.h"
 #include "storage/text_file.h"
 
@@ -39,15 +37,17 @@ void checkListing(const HighScoreListing& listing)
 }
 
 // A table cut back holds only lines it had, and listing it again changes nothing.
-void checkCutBack(Program& program, const QString& path, const QByteArray& before, const HighScoreListing& first)
+void checkCutBack(const QString& directory, const QString& path, const QByteArray& before,
+                  const HighScoreListing& first)
 {
     const QStringList kept = splitTextLines(contentsOf(path));
     const QStringList had = splitTextLines(before);
     FUZZ_CHECK(kept.size() == first.shown.size());
     for (const QString& line : kept) FUZZ_CHECK(had.contains(line));
-    const HighScoreListing again = loadHighScores(program, GameMode::Training);
-    FUZZ_CHECK(again.shown == first.shown);
-    FUZZ_CHECK(again.linesRead == first.shown.size());
+    const HighScoreRead again = readHighScores(directory, GameMode::Training);
+    FUZZ_CHECK(!again.failure);
+    FUZZ_CHECK(again.listing.shown == first.shown);
+    FUZZ_CHECK(again.listing.linesRead == first.shown.size());
 }
 
 void checkAddedScore(const QString& directory, const QString& path, const QByteArray& before)
@@ -67,20 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static QTemporaryDir folder;
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    ScriptedPlatform platform;
-    Program program(platform, folder.path());
     const QString path = highScorePath(folder.path(), GameMode::Training);
 
     writeFile(path, input);
     checkAddedScore(folder.path(), path, input);
 
     writeFile(path, input);
-    const HighScoreListing listing = loadHighScores(program, GameMode::Training);
+    const HighScoreRead read = readHighScores(folder.path(), GameMode::Training);
+    FUZZ_CHECK(!read.failure);
+    const HighScoreListing& listing = read.listing;
     checkListing(listing);
-    FUZZ_CHECK(platform.shown.empty());
-    FUZZ_CHECK(program.errorReport.location.isEmpty());
     if (listing.linesRead > ShownHighScores)
-        checkCutBack(program, path, input, listing);
+        checkCutBack(folder.path(), path, input, listing);
     else
         FUZZ_CHECK(contentsOf(path) == input);
     return 0;

@@ -1,8 +1,6 @@
 #include "dictionary/dictionary_answer.h"
 
 #include "dictionary/word_lookup.h"
-#include "game/program.h"
-#include "platform/platform.h"
 
 namespace vorbix {
 
@@ -12,19 +10,10 @@ QString DictionaryAnswer::verdict() const { return valid ? QStringLiteral("is va
 
 QStringList DictionaryAnswer::lines() const { return {QStringLiteral("The word"), quotedWord(), verdict()}; }
 
-std::optional<DictionaryAnswer> lookUpTypedWord(Program& program, const QString& typed)
+DictionaryAnswer answerFor(const WordList& list, const QString& typed)
 {
-    if (program.wordListMissing) {
-        program.platform.showMessage({QStringLiteral("No research is possible. No dictionary has been loaded."),
-                                      QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
-        program.platform.setBusy(false);
-        return std::nullopt;
-    }
-    program.platform.setBusy(true);
-    DictionaryAnswer answer{typed.toUpper(), false};
-    answer.valid = isWordValid(program.wordList, answer.word);
-    program.platform.setBusy(false);
-    return answer;
+    const QString word = typed.toUpper();
+    return {word, isWordValid(list, word)};
 }
 
 }  // namespace vorbix

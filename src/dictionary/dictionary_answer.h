@@ -3,11 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace vorbix {
 
-struct Program;
+class WordList;
 
 // The dictionary's text box holds at most this many characters.
 constexpr int DictionaryWordLength = 15;
@@ -24,8 +22,7 @@ struct DictionaryAnswer {
     QStringList lines() const;
 };
 
-// "Look for": the typed word in upper case is looked up. Without a word
-// list the player is told so and there is no answer.
-std::optional<DictionaryAnswer> lookUpTypedWord(Program& program, const QString& typed);
+// The answer about the typed word, looked up in upper case.
+DictionaryAnswer answerFor(const WordList& list, const QString& typed);
 
 }  // namespace vorbix

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "game/game_state.h"
-#include "game/program.h"
-#include "platform/platform.h"
+#include "model/game_state.h"
 
 namespace vorbix {
 
@@ -145,34 +143,6 @@ void collect(const WordList& list, int length, const SearchLetters& search, std:
     });
 }
 
-QString messageOfBlank(const QString& answer)
-{
-    if (answer.isEmpty()) return QStringLiteral("You must give a letter value to the blank counter.");
-    const QChar letter = answer.front().toUpper();
-    if (letter < u'A' || letter > u'Z') return QStringLiteral("The '' ") + letter + QStringLiteral(" '' value is not valid.");
-    return {};
-}
-
-// Replaces the first two blanks by the letters the player gives; false when
-// an answer is refused.
-bool giveBlankLetters(Platform& platform, QString& text, bool& changed)
-{
-    for (int blank = 0; blank < 2; ++blank) {
-        const qsizetype at = text.indexOf(u'?');
-        if (at < 0) return true;
-        const QString answer = platform.askText(
-            {QStringLiteral("What letters do you want to give to the blank counter ?"), QStringLiteral("Vorbix"), {}, {}});
-        const QString refusal = messageOfBlank(answer);
-        if (!refusal.isEmpty()) {
-            platform.showMessage({refusal, QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
-            return false;
-        }
-        text[at] = answer.front().toUpper();
-        changed = true;
-    }
-    return true;
-}
-
 }  // namespace
 
 FoundWords findWords(const WordList& list, const QString& text)
@@ -189,32 +159,9 @@ FoundWords findWords(const WordList& list, const QString& text)
     return found;
 }
 
-FinderSearch searchWords(Program& program, const QString& typed)
-{
-    QString upper = typed.toUpper();
-    bool changed = false;
-    const bool lettersGiven = giveBlankLetters(program.platform, upper, changed);
-    FinderSearch search{changed ? upper : typed, std::nullopt};
-    if (!lettersGiven) return search;
-    if (program.wordListMissing) {
-        program.platform.showMessage({QStringLiteral("The dictionary can not be loaded."), QStringLiteral("Vorbix"),
-                                      MessageIcon::Error, MessageButtons::Ok});
-        return search;
-    }
-    search.found = findWords(program.wordList, upper);
-    return search;
-}
-
 QString rackLetters(const GameState& game) { return rackText(game, rackOfCurrentPlayer(game)); }
 
 bool canLookFor(const QString& text) { return text.size() > 1; }
-
-QString cutSearchText(Program& program, const QString& typed)
-{
-    program.platform.showMessage({QStringLiteral("Researching is only possible for nine-letter or shorter words."),
-                                  QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
-    return typed.left(MaxSearchLength);
-}
 
 QStringList wordsOf(const WordList& list, const std::vector<int>& entries)
 {

@@ -12,7 +12,6 @@
 namespace vorbix {
 
 struct GameState;
-struct Program;
 
 // For each length 2 to 9, the entries found, in list order.
 using FoundWords = std::array<std::vector<int>, LongestRangedLength + 1>;
@@ -23,18 +22,6 @@ using FoundWords = std::array<std::vector<int>, LongestRangedLength + 1>;
 // text's own length (2 to 9), the words made of exactly the text's letters.
 FoundWords findWords(const WordList& list, const QString& text);
 
-// What one search of the finder leaves.
-struct FinderSearch {
-    // The search text, upper-cased with its blanks' letters once a blank was given one.
-    QString shownText;
-    // Nothing when the search was refused (a blank without a letter, no word list).
-    std::optional<FoundWords> found;
-};
-
-// "Look for": asks a letter for each of the first two blanks ("?") of the
-// text, refuses without a word list, then finds the words.
-FinderSearch searchWords(Program& program, const QString& typed);
-
 // The letters of the current player's rack in increasing tile order; a blank
 // gives its letter, "?" until it has one.
 QString rackLetters(const GameState& game);
@@ -42,8 +29,6 @@ QString rackLetters(const GameState& game);
 // The search text holds at most nine characters; "Look for" needs two.
 constexpr int MaxSearchLength = 9;
 bool canLookFor(const QString& text);
-// A longer text typed is refused with a warning and cut to its first nine characters.
-QString cutSearchText(Program& program, const QString& typed);
 
 // The texts of the entries found, in their order.
 QStringList wordsOf(const WordList& list, const std::vector<int>& entries);

@@ -10,8 +10,8 @@
 #include "game/move_validation.h"
 #include "game/program.h"
 #include "game/view_updates.h"
+#include "model/line_break.h"
 #include "platform/platform.h"
-#include "storage/text_file.h"
 
 namespace vorbix {
 

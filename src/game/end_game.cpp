@@ -4,12 +4,12 @@
 
 #include "game/error_report.h"
 #include "game/error_trap.h"
-#include "game/player_names.h"
 #include "game/program.h"
 #include "game/view_updates.h"
+#include "model/line_break.h"
+#include "model/player_names.h"
 #include "platform/platform.h"
 #include "storage/high_scores.h"
-#include "storage/text_file.h"
 
 namespace vorbix {
 

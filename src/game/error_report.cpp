@@ -2,7 +2,7 @@
 
 #include "game/program.h"
 #include "game/shell_view.h"
-#include "storage/text_file.h"
+#include "model/line_break.h"
 
 namespace vorbix {
 

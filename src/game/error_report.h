@@ -4,21 +4,11 @@
 
 #include <cstdint>
 
+#include "model/error_code.h"
+
 namespace vorbix {
 
 struct Program;
-
-// An error of the kind the traps report: its number and the system's text for it.
-struct ErrorCode {
-    int number;
-    const char* description;
-};
-
-inline constexpr ErrorCode FileNotFound{53, "File not found"};
-inline constexpr ErrorCode DeviceIoError{57, "Device I/O error"};
-inline constexpr ErrorCode InputPastEndOfFile{62, "Input past end of file"};
-inline constexpr ErrorCode PermissionDenied{70, "Permission denied"};
-inline constexpr ErrorCode PathFileAccessError{75, "Path/File access error"};
 
 // The last error a trap caught, with the three-digit code of the trap.
 struct ErrorReport {

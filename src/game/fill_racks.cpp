@@ -1,10 +1,10 @@
 #include "game/fill_racks.h"
 
-#include "game/average.h"
 #include "game/end_game.h"
 #include "game/error_trap.h"
 #include "game/program.h"
 #include "game/view_updates.h"
+#include "model/average.h"
 #include "platform/platform.h"
 
 namespace vorbix {

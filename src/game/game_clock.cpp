@@ -4,6 +4,7 @@
 
 #include "game/program.h"
 #include "game/view_updates.h"
+#include "model/line_break.h"
 #include "platform/platform.h"
 #include "storage/text_file.h"
 

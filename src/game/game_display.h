@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "game/premiums.h"
-#include "game/tiles.h"
+#include "model/premiums.h"
+#include "model/tiles.h"
 
 namespace vorbix {
 

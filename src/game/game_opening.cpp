@@ -7,8 +7,8 @@
 #include "game/game_view.h"
 #include "game/program.h"
 #include "game/view_updates.h"
+#include "model/line_break.h"
 #include "platform/platform.h"
-#include "storage/text_file.h"
 
 namespace vorbix {
 

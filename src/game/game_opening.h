@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "game/game_mode.h"
+#include "model/game_mode.h"
 
 namespace vorbix {
 

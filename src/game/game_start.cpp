@@ -1,6 +1,6 @@
 #include "game/game_start.h"
 
-#include "game/player_names.h"
+#include "model/player_names.h"
 #include "platform/platform.h"
 #include "storage/settings.h"
 

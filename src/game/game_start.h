@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "game/game_mode.h"
+#include "model/game_mode.h"
 
 namespace vorbix {
 

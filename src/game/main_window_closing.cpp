@@ -1,9 +1,10 @@
 #include "game/main_window_closing.h"
 
+#include "game/history.h"
 #include "game/program.h"
 #include "game/saved_games.h"
 #include "platform/platform.h"
-#include "storage/history.h"
+#include "storage/settings.h"
 
 namespace vorbix {
 

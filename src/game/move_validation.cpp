@@ -10,8 +10,8 @@
 #include "game/turn_commit.h"
 #include "game/view_updates.h"
 #include "game/word_scoring.h"
+#include "model/line_break.h"
 #include "platform/platform.h"
-#include "storage/text_file.h"
 
 namespace vorbix {
 

@@ -1,12 +1,12 @@
 #include "game/new_game.h"
 
 #include "game/game_view.h"
+#include "game/history.h"
 #include "game/program.h"
 #include "game/saved_games.h"
 #include "game/shell_view.h"
 #include "game/view_updates.h"
 #include "platform/platform.h"
-#include "storage/history.h"
 
 namespace vorbix {
 

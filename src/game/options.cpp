@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "dictionary/word_list_loading.h"
 #include "game/program.h"
 #include "game/shell_view.h"
 #include "game/view_updates.h"
+#include "game/word_list_loading.h"
 #include "platform/platform.h"
 #include "storage/settings.h"
 

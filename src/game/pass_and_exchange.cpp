@@ -7,13 +7,14 @@
 #include "game/error_trap.h"
 #include "game/fill_racks.h"
 #include "game/game_clock.h"
+#include "game/history.h"
 #include "game/placement.h"
 #include "game/program.h"
 #include "game/turn_commit.h"
 #include "game/view_updates.h"
+#include "model/line_break.h"
+#include "model/turn_record.h"
 #include "platform/platform.h"
-#include "storage/history.h"
-#include "storage/text_file.h"
 
 namespace vorbix {
 

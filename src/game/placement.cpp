@@ -3,8 +3,8 @@
 #include "game/error_trap.h"
 #include "game/program.h"
 #include "game/view_updates.h"
+#include "model/line_break.h"
 #include "platform/platform.h"
-#include "storage/text_file.h"
 
 namespace vorbix {
 

@@ -1,5 +1,6 @@
 #include "game/program.h"
 
+#include "storage/settings.h"
 #include "storage/text_file.h"
 
 namespace vorbix {

@@ -8,9 +8,9 @@
 #include "dictionary/word_list.h"
 #include "game/error_report.h"
 #include "game/game_display.h"
-#include "game/game_state.h"
+#include "model/game_state.h"
+#include "model/settings.h"
 #include "platform/platform.h"
-#include "storage/settings.h"
 
 namespace vorbix {
 

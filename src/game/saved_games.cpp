@@ -4,16 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "game/average.h"
 #include "game/error_trap.h"
 #include "game/fill_racks.h"
 #include "game/game_clock.h"
 #include "game/game_opening.h"
+#include "game/history.h"
 #include "game/program.h"
 #include "game/tile_positions.h"
 #include "game/view_updates.h"
+#include "model/average.h"
+#include "model/line_break.h"
 #include "platform/platform.h"
-#include "storage/history.h"
 #include "storage/saved_game_file.h"
 #include "storage/text_file.h"
 

@@ -1,8 +1,9 @@
 #include "game/startup.h"
 
-#include "dictionary/word_list_loading.h"
 #include "game/program.h"
+#include "game/settings_reading.h"
 #include "game/shell_view.h"
+#include "game/word_list_loading.h"
 #include "platform/platform.h"
 #include "storage/settings.h"
 

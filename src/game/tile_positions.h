@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/game_state.h"
+#include "model/game_state.h"
 #include "storage/saved_game_file.h"
 
 namespace vorbix {

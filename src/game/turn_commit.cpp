@@ -1,17 +1,18 @@
 #include "game/turn_commit.h"
 
 #include "dictionary/word_lookup.h"
-#include "game/average.h"
 #include "game/fill_racks.h"
 #include "game/game_clock.h"
+#include "game/history.h"
 #include "game/move_validation.h"
-#include "game/player_names.h"
 #include "game/program.h"
 #include "game/view_updates.h"
 #include "game/word_scoring.h"
+#include "model/average.h"
+#include "model/line_break.h"
+#include "model/player_names.h"
+#include "model/turn_record.h"
 #include "platform/platform.h"
-#include "storage/history.h"
-#include "storage/text_file.h"
 
 namespace vorbix {
 

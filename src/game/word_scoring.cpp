@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/game_state.h"
-#include "game/premiums.h"
 #include "game/program.h"
+#include "model/game_state.h"
+#include "model/line_break.h"
+#include "model/premiums.h"
 #include "platform/platform.h"
-#include "storage/text_file.h"
 
 namespace vorbix {
 

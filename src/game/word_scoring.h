@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "game/square.h"
+#include "model/square.h"
 
 namespace vorbix {
 

@@ -10,10 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/error_report.h"
-#include "game/error_trap.h"
-#include "game/program.h"
-#include "platform/platform.h"
 #include "storage/text_file.h"
 
 namespace vorbix {
@@ -128,44 +124,28 @@ bool addHighScore(const QString& directory, GameMode mode, const HighScoreEntry&
     return replaceFile(path, *table + highScoreLine(mode, entry).toUtf8() + "\r\n");
 }
 
-HighScoreListing loadHighScores(Program& program, GameMode mode)
+HighScoreRead readHighScores(const QString& directory, GameMode mode)
 {
-    const QString location = highScoreTable(mode).loadLocation;
-    HighScoreListing listing;
-    runTrapped(program, location, [&] {
-        const QString path = highScorePath(program.directory, mode);
-        const std::optional<QStringList> lines = readTable(path);
-        if (!lines) {
-            reportError(program, PathFileAccessError, location);
-            return;
-        }
-        const QStringList read = lines->mid(0, MaxHighScoreLines);
-        listing.linesRead = static_cast<int>(read.size());
-        // Kept lines are written back exactly as they were read.
-        const QStringList best = rankedHighScores(read).mid(0, ShownHighScores);
-        for (int rank = 1; rank <= best.size(); ++rank) listing.shown << highScoreDisplayLine(rank, best[rank - 1]);
-        if (read.size() > ShownHighScores && !writeTextLines(path, best))
-            reportError(program, PathFileAccessError, location);
-    });
-    return listing;
+    HighScoreRead read;
+    const QString path = highScorePath(directory, mode);
+    const std::optional<QStringList> lines = readTable(path);
+    if (!lines) {
+        read.failure = PathFileAccessError;
+        return read;
+    }
+    const QStringList kept = lines->mid(0, MaxHighScoreLines);
+    read.listing.linesRead = static_cast<int>(kept.size());
+    // Kept lines are written back exactly as they were read.
+    const QStringList best = rankedHighScores(kept).mid(0, ShownHighScores);
+    for (int rank = 1; rank <= best.size(); ++rank) read.listing.shown << highScoreDisplayLine(rank, best[rank - 1]);
+    if (kept.size() > ShownHighScores && !writeTextLines(path, best)) read.failure = PathFileAccessError;
+    return read;
 }
 
-bool deleteHighScores(Program& program, GameMode mode)
+bool removeHighScores(const QString& directory, GameMode mode)
 {
-    const QString question =
-        QStringLiteral("Do you really want to delete the high scores in %1 mode ?").arg(highScoreTable(mode).modeName);
-    const MessageBox box{question, QStringLiteral("Vorbix"), MessageIcon::Question, MessageButtons::YesNo};
-    if (program.platform.showMessage(box) != MessageAnswer::Yes) return false;
-    QFile file(highScorePath(program.directory, mode));
-    if (!file.exists() || file.remove()) return true;
-    reportError(program, PathFileAccessError, highScoreTable(mode).loadLocation);
-    return false;
-}
-
-void tellNoHighScores(Program& program, GameMode mode)
-{
-    program.platform.showMessage({QStringLiteral("No score is saved in %1 mode.").arg(highScoreTable(mode).modeName),
-                                  QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
+    QFile file(highScorePath(directory, mode));
+    return !file.exists() || file.remove();
 }
 
 }  // namespace vorbix

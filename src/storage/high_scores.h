@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
-#include "game/game_mode.h"
+#include <optional>
+
+#include "model/error_code.h"
+#include "model/game_mode.h"
+#include "model/high_score_entry.h"
 
 namespace vorbix {
-
-struct Program;
 
 // The window lists the best thirty; a table that holds more is cut back to them.
 constexpr int ShownHighScores = 30;
@@ -28,18 +29,6 @@ struct HighScoreTable {
 const HighScoreTable& highScoreTable(GameMode mode);
 QString highScorePath(const QString& directory, GameMode mode);
 
-// What the end of a game enters in the table of its mode.
-struct HighScoreEntry {
-    // The player field's text: a name, or two cut names for a Classic draw.
-    QString name;
-    QString points;
-    // As the game shows it, with the system's decimal separator.
-    QString average;
-    // The game clock, "hh:mm:ss".
-    QString gameTime;
-    QDateTime ended;
-};
-
 // The stored line of fixed columns: points, date, time, player, points,
 // average (its first "," written "."), duration, mode label.
 QString highScoreLine(GameMode mode, const HighScoreEntry& entry);
@@ -57,18 +46,19 @@ struct HighScoreListing {
     int linesRead = 0;
 };
 
+// What reading a mode's table gives: the listing, and the failure that cut it short or kept the file from being cut back.
+struct HighScoreRead {
+    HighScoreListing listing;
+    std::optional<ErrorCode> failure;
+};
+
 // Reads the mode's table (an absent one is created empty), ranks it by
 // descending points, file order among equals, never listing a line of 0 points
 // or one that does not begin with a number, and cuts the file back to the best
-// thirty, each kept as it was, when it held more. Failures go to the error
-// window with the mode's code, and the load goes on with what it has.
-HighScoreListing loadHighScores(Program& program, GameMode mode);
+// thirty, each kept as it was, when it held more.
+HighScoreRead readHighScores(const QString& directory, GameMode mode);
 
-// After the player confirms, removes the mode's table; true when it is gone.
-// A table that stays in place is reported with the code of the mode's load.
-bool deleteHighScores(Program& program, GameMode mode);
-
-// Tells the player that the mode's table holds no score.
-void tellNoHighScores(Program& program, GameMode mode);
+// Removes the mode's table; true when it is gone.
+bool removeHighScores(const QString& directory, GameMode mode);
 
 }  // namespace vorbix

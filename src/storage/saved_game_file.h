@@ -7,7 +7,7 @@
 #include <array>
 #include <variant>
 
-#include "game/tiles.h"
+#include "model/tiles.h"
 
 namespace vorbix {
 

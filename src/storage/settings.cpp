@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "platform/platform.h"
 #include "storage/text_file.h"
 
 namespace vorbix {
@@ -80,15 +79,11 @@ QStringList settingsLines(const Settings& settings)
             QString::number(settings.sevenTileBonus)};
 }
 
-Settings readSettings(Platform& platform, const QString& path)
+std::optional<Settings> readSettingsFile(const QString& path)
 {
     const std::optional<QStringList> lines = readTextLines(path);
-    if (lines)
-        if (std::optional<Settings> settings = parseSettings(*lines)) return *settings;
-
-    platform.showMessage({QStringLiteral("The files ''Option.ret'' can not be loaded."), QStringLiteral("Vorbix"),
-                          MessageIcon::Error, MessageButtons::Ok});
-    return startupDefaults;
+    if (!lines) return std::nullopt;
+    return parseSettings(*lines);
 }
 
 bool writeSettings(const Settings& settings, const QString& path)

@@ -7,9 +7,6 @@
 
 namespace vorbix {
 
-// Every text file and multi-line message of the game joins its lines with CR LF.
-inline const QString LineBreak = QStringLiteral("\r\n");
-
 // The whole lines of a UTF-8 text, ended by CR LF or LF.
 QStringList splitTextLines(const QByteArray& text);
 // The whole lines of a UTF-8 text file; nothing when it cannot be read.

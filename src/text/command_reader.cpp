@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "dictionary/dictionary_answer.h"
-#include "game/game_state.h"
-#include "game/square.h"
+#include "model/game_state.h"
+#include "model/square.h"
 
 namespace vorbix {
 

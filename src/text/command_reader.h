@@ -6,7 +6,7 @@
 
 #include <variant>
 
-#include "game/game_mode.h"
+#include "model/game_mode.h"
 #include "platform/platform.h"
 
 // The lines of the text front end, read without any game: a line is a

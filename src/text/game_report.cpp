@@ -1,7 +1,7 @@
 #include "text/game_report.h"
 
-#include "game/game_state.h"
 #include "game/program.h"
+#include "model/game_state.h"
 #include "text/command_reader.h"
 
 namespace vorbix {

@@ -1,6 +1,6 @@
 #include "ui/board_geometry.h"
 
-#include "game/game_state.h"
+#include "model/game_state.h"
 
 namespace vorbix::board_geometry {
 

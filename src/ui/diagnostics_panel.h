@@ -6,7 +6,7 @@
 #include <array>
 
 #include "game/diagnostics.h"
-#include "game/square.h"
+#include "model/square.h"
 
 class QEvent;
 class QGroupBox;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dictionary/dictionary_answer.h"
+#include "game/dictionary_lookup.h"
 #include "game/program.h"
 #include "platform/platform.h"
 #include "platform/twips.h"

@@ -9,9 +9,9 @@
 
 #include "game/error_report.h"
 #include "game/program.h"
+#include "model/line_break.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
-#include "storage/text_file.h"
 
 namespace vorbix {
 

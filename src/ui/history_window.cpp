@@ -9,9 +9,9 @@
 
 #include <vector>
 
+#include "game/history.h"
 #include "game/program.h"
 #include "platform/twips.h"
-#include "storage/history.h"
 #include "ui/default_button.h"
 
 namespace vorbix {

@@ -6,9 +6,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "game/high_score_listing.h"
 #include "game/program.h"
 #include "platform/twips.h"
-#include "storage/high_scores.h"
 
 namespace vorbix {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "game/game_mode.h"
+#include "model/game_mode.h"
 #include "platform/platform.h"
 
 class QListWidget;

@@ -9,9 +9,9 @@
 #include <QScreen>
 
 #include "game/program.h"
+#include "model/line_break.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
-#include "storage/text_file.h"
 #include "ui/focus_sink.h"
 #include "ui/select_all_line_edit.h"
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "game/premiums.h"
+#include "model/premiums.h"
 
 namespace vorbix {
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "game/program.h"
+#include "game/word_finder_search.h"
 #include "platform/twips.h"
 #include "ui/default_button.h"
 #include "ui/focus_sink.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_start.h"
-#include "game/player_names.h"
+#include "model/player_names.h"
 #include "platform/scripted_platform.h"
 #include "storage/settings.h"
 

@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "game/game_state.h"
-#include "game/premiums.h"
+#include "model/game_state.h"
+#include "model/premiums.h"
 
 using namespace vorbix;
 

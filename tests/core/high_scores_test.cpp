@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "game/average.h"
+#include "game/high_score_listing.h"
 #include "game/program.h"
+#include "model/average.h"
 #include "platform/scripted_platform.h"
-#include "storage/high_scores.h"
 
 using namespace vorbix;
 

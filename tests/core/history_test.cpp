@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 
+#include "game/history.h"
 #include "game/history_view.h"
-#include "storage/history.h"
+#include "model/turn_record.h"
 #include "turn_helpers.h"
 
 using namespace vorbix;

@@ -9,7 +9,7 @@
 #include "../../bench/literal_word_tools.h"
 #include "dictionary/word_finder.h"
 #include "dictionary/word_list_files.h"
-#include "dictionary/word_list_loading.h"
+#include "dictionary/word_list_reading.h"
 
 using namespace vorbix;
 

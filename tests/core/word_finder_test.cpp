@@ -4,6 +4,7 @@
 
 #include "dictionary/word_finder.h"
 #include "game/program.h"
+#include "game/word_finder_search.h"
 #include "platform/scripted_platform.h"
 
 using namespace vorbix;

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "dictionary/word_list_files.h"
-#include "dictionary/word_list_loading.h"
+#include "dictionary/word_list_reading.h"
 
 using namespace vorbix;
 

@@ -7,7 +7,7 @@
 
 #include "../../bench/literal_word_tools.h"
 #include "dictionary/word_list_files.h"
-#include "dictionary/word_list_loading.h"
+#include "dictionary/word_list_reading.h"
 #include "dictionary/word_lookup.h"
 
 using namespace vorbix;

@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "file_faults.h"
+#include "game/high_score_listing.h"
+#include "game/history.h"
 #include "game/main_window_closing.h"
 #include "game/new_game.h"
 #include "game/saved_games.h"
 #include "game_fixture.h"
-#include "storage/high_scores.h"
-#include "storage/history.h"
 #include "storage/saved_game_file.h"
 #include "storage/settings.h"
 #include "storage/text_file.h"

@@ -9,8 +9,9 @@
 
 #include "game/game_opening.h"
 #include "game/game_start.h"
+#include "game/history.h"
+#include "model/turn_record.h"
 #include "scripted_program_test.h"
-#include "storage/history.h"
 #include "ui/history_window.h"
 
 using namespace vorbix;

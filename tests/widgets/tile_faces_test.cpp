@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "game/premiums.h"
+#include "model/premiums.h"
 #include "ui/tile_faces.h"
 
 using namespace vorbix;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "dictionary/word_list.h"
-#include "game/game_state.h"
+#include "model/game_state.h"
 #include "platform/twips.h"
 #include "scripted_program_test.h"
 #include "ui/shell.h"

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/game_mode.h"
-#include "game/square.h"
-#include "game/tiles.h"
+#include "model/game_mode.h"
+#include "model/square.h"
+#include "model/tiles.h"
 
 namespace vorbix {
 

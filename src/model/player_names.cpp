@@ -1,4 +1,4 @@
-#include "game/player_names.h"
+#include "model/player_names.h"
 
 namespace vorbix {
 

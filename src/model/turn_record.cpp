@@ -1,10 +1,4 @@
-#include "storage/history.h"
-
-#include "game/game_state.h"
-#include "game/history_view.h"
-#include "game/program.h"
-#include "platform/platform.h"
-#include "storage/text_file.h"
+#include "model/turn_record.h"
 
 namespace vorbix {
 
@@ -49,35 +43,6 @@ QString TurnRecord::line() const
     }
     return turnColumn(turn) + nameColumn(name) + wordColumn(word) + pointsColumn(points) + QStringLiteral("   ") +
            averageColumn(average) + Blank + gameTime.right(5);
-}
-
-void addHistoryLine(Program& program, const QString& line)
-{
-    GameState& game = *program.game;
-    game.history.append(line);
-    ++game.historyCount;
-    if (program.historyView) program.historyView->historyChanged();
-}
-
-void clearHistory(Program& program)
-{
-    if (program.game) {
-        program.game->history.clear();
-        program.game->historyCount = 0;
-    }
-    if (program.historyView) program.historyView->unloadHistory();
-}
-
-void printHistory(Program& program)
-{
-    const QString path = dataFilePath(program.directory, HistoryFileName);
-    // The file opens on an empty line, then one line per event.
-    if (!writeTextLines(path, QStringList{QString()} + program.game->history)) {
-        program.platform.showMessage({QStringLiteral("The file ''histori.txt'' can not be written."),
-                                      QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
-        return;
-    }
-    program.platform.openWithAssociatedProgram(path);
 }
 
 }  // namespace vorbix

@@ -1,23 +1,16 @@
-#include "dictionary/word_list_loading.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "game/word_list_loading.h"
 
 #include "dictionary/word_list_files.h"
+#include "dictionary/word_list_reading.h"
+#include "game/error_report.h"
 #include "game/program.h"
+#include "model/line_break.h"
 #include "platform/platform.h"
 #include "storage/text_file.h"
 
 namespace vorbix {
 
 namespace {
-
-ErrorCode openFailure(const QFileInfo& info)
-{
-    if (!info.exists()) return FileNotFound;
-    if (info.isFile() && !info.isReadable()) return PermissionDenied;
-    return PathFileAccessError;
-}
 
 void reportLoadFailure(Program& program, const ErrorCode& error)
 {
@@ -31,18 +24,6 @@ void reportLoadFailure(Program& program, const ErrorCode& error)
 }
 
 }  // namespace
-
-std::variant<WordList, ErrorCode> readWordList(const QString& path, const WordListFile& file)
-{
-    const QFileInfo info(path);
-    QFile source(path);
-    if (info.isDir() || !source.open(QIODevice::ReadOnly)) return openFailure(info);
-    QByteArray text = source.readAll();
-    if (source.error() != QFileDevice::NoError) return DeviceIoError;
-    std::optional<WordList> list = WordList::fromText(std::move(text), file.count, file.ranges);
-    if (!list) return InputPastEndOfFile;
-    return std::move(*list);
-}
 
 void loadWordList(Program& program)
 {

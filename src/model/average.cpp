@@ -1,4 +1,4 @@
-#include "game/average.h"
+#include "model/average.h"
 
 #include <QLocale>
 

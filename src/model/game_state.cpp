@@ -1,6 +1,6 @@
-#include "game/game_state.h"
+#include "model/game_state.h"
 
-#include "game/average.h"
+#include "model/average.h"
 
 namespace vorbix {
 

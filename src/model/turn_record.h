@@ -4,11 +4,6 @@
 
 namespace vorbix {
 
-struct GameState;
-struct Program;
-
-inline const QString HistoryFileName = QStringLiteral("histori.txt");
-
 // One line of the game history, formatted once when its event happens.
 struct TurnRecord {
     enum class Kind { Move, Pass, TwoPlayerExchange, OnePlayerExchange };
@@ -36,12 +31,5 @@ QString nameColumn(const QString& name);
 QString wordColumn(const QString& word);
 QString pointsColumn(int points);
 QString averageColumn(const QString& average);
-
-// Adds the line at the end of the history, which holds historyCount lines.
-void addHistoryLine(Program& program, const QString& line);
-// Empties the history and unloads its window.
-void clearHistory(Program& program);
-// "Print in NotePad": writes histori.txt and opens it with the program for text files.
-void printHistory(Program& program);
 
 }  // namespace vorbix

@@ -1,0 +1,39 @@
+#include "game/history.h"
+
+#include "game/history_view.h"
+#include "game/program.h"
+#include "platform/platform.h"
+#include "storage/history_file.h"
+#include "storage/text_file.h"
+
+namespace vorbix {
+
+void addHistoryLine(Program& program, const QString& line)
+{
+    GameState& game = *program.game;
+    game.history.append(line);
+    ++game.historyCount;
+    if (program.historyView) program.historyView->historyChanged();
+}
+
+void clearHistory(Program& program)
+{
+    if (program.game) {
+        program.game->history.clear();
+        program.game->historyCount = 0;
+    }
+    if (program.historyView) program.historyView->unloadHistory();
+}
+
+void printHistory(Program& program)
+{
+    const QString path = dataFilePath(program.directory, HistoryFileName);
+    if (!writeHistoryFile(path, program.game->history)) {
+        program.platform.showMessage({QStringLiteral("The file ''histori.txt'' can not be written."),
+                                      QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
+        return;
+    }
+    program.platform.openWithAssociatedProgram(path);
+}
+
+}  // namespace vorbix

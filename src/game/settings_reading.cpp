@@ -1,0 +1,16 @@
+#include "game/settings_reading.h"
+
+#include "platform/platform.h"
+#include "storage/settings.h"
+
+namespace vorbix {
+
+Settings readSettings(Platform& platform, const QString& path)
+{
+    if (std::optional<Settings> settings = readSettingsFile(path)) return *settings;
+    platform.showMessage({QStringLiteral("The files ''Option.ret'' can not be loaded."), QStringLiteral("Vorbix"),
+                          MessageIcon::Error, MessageButtons::Ok});
+    return startupDefaults;
+}
+
+}  // namespace vorbix
