@@ -45,12 +45,20 @@ bool reminderMatches(const QString& turnTime, const QString& reminder)
     return turnTime.mid(3, 2) == reminder.left(2) && turnTime.right(2) == reminder.right(2);
 }
 
+// A reminder that matched is not tested again until the turn clock has moved
+// on, so that a clock standing still (a turn ended, a box read at length)
+// gives one reminder, not one a second.
 void testReminders(Program& program)
 {
     GameState& game = *program.game;
+    if (game.turnTime != game.remindersTestedAt) {
+        game.remindersTestedAt = game.turnTime;
+        game.remindersMatched = {};
+    }
     const QString reminders[] = {program.settings.reminder1, program.settings.reminder2};
     for (int number = 1; number <= 2; ++number) {
-        if (!reminderMatches(game.turnTime, reminders[number - 1])) continue;
+        if (game.remindersMatched[number] || !reminderMatches(game.turnTime, reminders[number - 1])) continue;
+        game.remindersMatched[number] = true;
         game.reminderDue = number;
         program.platform.stopTimer(program.reminderTimer);
         program.reminderTimer = runLaterInGame(program, 500, [&program] { giveReminder(program); });
@@ -86,18 +94,22 @@ void clockTick(Program& program)
     if (game.clockActive) countSecond(game);
     testReminders(program);
     followGame(game);
-    if (game.gameOver) {
-        program.display.turnClock = QStringLiteral("00:00");
-    } else {
-        program.display.turnClock = game.turnTime.right(5);
-        program.display.gameClock = game.gameTime;
-    }
+    program.display.turnClock = shownTurnTime(game);
+    if (!game.gameOver) program.display.gameClock = game.gameTime;
     refreshView(program);
+}
+
+QString shownTurnTime(const GameState& game)
+{
+    const bool nothingCountedYet = game.turnSeconds == 0 && game.turnMinutes == 0;
+    if (game.gameOver || !game.turnClockRunning || nothingCountedYet) return QStringLiteral("00:00");
+    return game.turnTime.right(5);
 }
 
 void startTurnClockLater(Program& program)
 {
     program.game->turnClockRunning = false;
+    program.display.turnClock = shownTurnTime(*program.game);
     runLaterInGame(program, 1100, [&program] { program.game->turnClockRunning = true; });
 }
 
@@ -105,6 +117,8 @@ void giveReminder(Program& program)
 {
     const GameState& game = *program.game;
     if (program.optionsOpen || program.settings.timingOn == 0 || game.gameOver) return;
+    // One box at a time: a reminder that falls due while the player reads another box is not given.
+    if (program.platform.boxOpen()) return;
     playReminderSound(program);
     const QString shown = program.display.turnClock;
     program.display.infoLine = LineBreak + QStringLiteral("TEMPS >  ") + shown;

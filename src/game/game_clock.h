@@ -13,7 +13,13 @@ void clockTick(Program& program);
 // The counting step of the tick: one second more on the turn and game clocks.
 void countSecond(GameState& game);
 
+// What the turn cell shows: the turn time's minutes and seconds; 00:00 from
+// the end of a turn until the next turn's first second is counted, and once
+// the game is over.
+QString shownTurnTime(const GameState& game);
+
 // A turn has ended: the turn clock stands still and starts again 1100 ms later.
+// The turn cell shows 00:00 at once.
 void startTurnClockLater(Program& program);
 
 // The reminder armed by the tick, 500 ms after the match.

@@ -174,6 +174,8 @@ void restoreDisplay(Program& program, const SavedGame& saved, const ChosenFile& 
                            QStringLiteral("  at  ") + fileTimeOfDay(program, file.path);
     display.tileMark.fill(SquareKind::Plain);
     display.rackLetters = {QString(), saved.rackLetters1, saved.rackLetters2};
+    // The opened game's time shows at once, also for a finished game, whose clock no longer ticks.
+    display.gameClock = game.gameTime;
     display.caption = captionOf(game.mode) + QStringLiteral(" - ") + gameTitle(file);
     display.setEnabled(GameCommand::RemainingLetters, true);
     const int onBoard = tilesOnBoard(game);

@@ -82,6 +82,10 @@ struct GameState {
     QString turnTime = QStringLiteral("00:00:00");
     QString gameTime = QStringLiteral("00:00:00");
     int reminderDue = 0;
+    // A reminder is given once each time the turn clock reaches it: the turn
+    // time last tested, and the reminders (1 and 2) that matched it.
+    QString remindersTestedAt;
+    std::array<bool, 3> remindersMatched{};
 
     // Index 0 unused throughout, so that arrays are read by number.
     std::array<TileState, TileCount + 1> tiles{};

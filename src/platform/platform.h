@@ -78,6 +78,8 @@ public:
     virtual std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) = 0;
     // Asks before overwriting an existing file.
     virtual std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) = 0;
+    // True while a box or dialog waits for the player's answer; timers may fire meanwhile.
+    virtual bool boxOpen() const = 0;
 
     // Does not wait for the program it starts; failures are ignored.
     virtual void openWithAssociatedProgram(const QString& fileOrAddress) = 0;

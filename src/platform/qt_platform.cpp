@@ -160,6 +160,8 @@ void QtPlatform::playSound(const QString& wavFile)
     sound->play();
 }
 
+bool QtPlatform::boxOpen() const { return QApplication::activeModalWidget() != nullptr; }
+
 bool QtPlatform::anotherCopyRunning()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -27,6 +27,7 @@ public:
     void openWithAssociatedProgram(const QString& fileOrAddress) override;
     void playSound(const QString& wavFile) override;
     bool anotherCopyRunning() override;
+    bool boxOpen() const override;
     void setClipboardText(const QString& text) override;
     std::optional<QDateTime> fileTime(const QString& fileName) override;
     QDateTime now() override;

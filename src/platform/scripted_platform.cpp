@@ -27,7 +27,11 @@ Wanted ScriptedPlatform::takeAnswer(const ShownBox& box)
     answers.pop_front();
     if (!std::holds_alternative<Wanted>(answer))
         fail("an answer of another kind was queued for " + what.toStdString());
-    if (afterNextAnswer) std::exchange(afterNextAnswer, {})();
+    if (afterNextAnswer) {
+        answering = true;
+        std::exchange(afterNextAnswer, {})();
+        answering = false;
+    }
     return std::get<Wanted>(answer);
 }
 

@@ -78,6 +78,7 @@ public:
     void openWithAssociatedProgram(const QString& fileOrAddress) override { opened.push_back(fileOrAddress); }
     void playSound(const QString& wavFile) override { sounds.push_back(wavFile); }
     bool anotherCopyRunning() override { return otherCopy; }
+    bool boxOpen() const override { return answering; }
     void setClipboardText(const QString& text) override { clipboard = text; }
     std::optional<QDateTime> fileTime(const QString& fileName) override;
     QDateTime now() override { return clock; }
@@ -100,6 +101,8 @@ private:
     Wanted takeAnswer(const ShownBox& box);
     std::optional<ChosenFile> fileDialog(ShownBox::Kind kind, const FileDialog& dialog);
 
+    // Set while afterNextAnswer runs: the box is still in front of the player.
+    bool answering = false;
     std::deque<Answer> answers;
     std::deque<double> randoms;
     std::mt19937 generator{1};

@@ -37,6 +37,8 @@ public:
     void openWithAssociatedProgram(const QString& fileOrAddress) override;
     void playSound(const QString& wavFile) override;
     bool anotherCopyRunning() override { return false; }
+    // Deferred work runs only before a command prompt, never while a box waits.
+    bool boxOpen() const override { return false; }
     void setClipboardText(const QString&) override {}
     std::optional<QDateTime> fileTime(const QString& fileName) override;
     QDateTime now() override { return clock; }

@@ -316,3 +316,21 @@ TEST(TilePositions, EveryPlaceComesBackFromItsPosition)
     EXPECT_FALSE(placeAt({241, 300}));
     EXPECT_FALSE(placeAt({7980, 1801}));
 }
+
+TEST_F(SavedGames, AnOpenedGameShowsItsClocksAtOnce)
+{
+    for (const bool finished : {false, true}) {
+        GameFixture f;
+        playSomeTurns(f, GameMode::Training);
+        f.game().gameOver = finished;
+        save(f, QStringLiteral("Clock.par"));
+        f.platform.advance(5000);
+        f.game().gameTime = QStringLiteral("00:00:07");
+        f.platform.advance(1000);
+        open(f, QStringLiteral("Clock.par"));
+        EXPECT_EQ(f.program.display.gameClock, QStringLiteral("00:12:34")) << finished;
+        EXPECT_EQ(f.program.display.turnClock, QStringLiteral("00:00")) << finished;
+        f.platform.advance(3000);
+        if (finished) EXPECT_EQ(f.program.display.gameClock, QStringLiteral("00:12:34")) << "a finished game's clock stands";
+    }
+}
