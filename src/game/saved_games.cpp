@@ -54,10 +54,8 @@ ChosenFile withExtension(ChosenFile file)
     return file;
 }
 
-double averageValue(const QString& shown)
-{
-    return QString(shown).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-}
+// The averages shown are all made by formatAverage, so each reads back whole.
+double shownAverage(const QString& shown) { return averageValue(shown).value_or(0); }
 
 SavedGame savedGameOf(const Program& program)
 {
@@ -79,9 +77,9 @@ SavedGame savedGameOf(const Program& program)
     saved.gameTotal = game.gameTotal;
     saved.rackLetters1 = program.display.rackLetters[1];
     saved.rackLetters2 = program.display.rackLetters[2];
-    saved.average1 = averageValue(game.player1.average);
-    saved.average2 = averageValue(game.player2.average);
-    saved.gameAverage = averageValue(game.gameAverage);
+    saved.average1 = shownAverage(game.player1.average);
+    saved.average2 = shownAverage(game.player2.average);
+    saved.gameAverage = shownAverage(game.gameAverage);
     saved.blank101 = game.tiles[101].assignedLetter;
     saved.blank102 = game.tiles[102].assignedLetter;
     saved.history = game.history;

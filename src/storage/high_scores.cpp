@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/average.h"
 #include "storage/text_file.h"
 
 namespace vorbix {
@@ -38,13 +39,7 @@ QString fromColumn(const QString& line, std::size_t column)
 }
 
 // The averages of the table are stored with a point whatever the system shows.
-QString storedAverage(const QString& shown)
-{
-    QString average = padded(shown, 6);
-    const qsizetype comma = average.indexOf(QLatin1Char(','));
-    if (comma >= 0) average[comma] = QLatin1Char('.');
-    return average;
-}
+QString storedAverage(const QString& shown) { return withDecimalPoint(padded(shown, 6)); }
 
 // An absent table counts as empty and is created so; nothing when the file cannot be read.
 std::optional<QStringList> readTable(const QString& path)

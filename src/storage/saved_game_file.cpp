@@ -1,11 +1,11 @@
 #include "storage/saved_game_file.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <limits>
 #include <optional>
 
+#include "model/average.h"
 
 namespace vorbix {
 
@@ -13,8 +13,13 @@ namespace {
 
 constexpr int HeaderEnd = 227;                          // the second separator
 
-// A move line ends with its average, one blank and the game clock's "mm:ss".
-const QRegularExpression MoveAverage(QStringLiteral("(\\d+)([.,])(\\d\\d)( +\\d\\d:\\d\\d)$"));
+// A move line ends with its average, one blank and the game clock's "mm:ss";
+// the average's separator is ".", "," or the system's.
+QRegularExpression moveAverage()
+{
+    const QString separator = QRegularExpression::escape(decimalSeparator());
+    return QRegularExpression(QStringLiteral("([0-9]+)([.,]|%1)([0-9][0-9])( +[0-9][0-9]:[0-9][0-9])$").arg(separator));
+}
 
 QString averageForFile(double value)
 {
@@ -49,10 +54,7 @@ public:
     {
         const std::optional<QString> line = text();
         if (!line) return std::nullopt;
-        bool ok = false;
-        const double value = QString(line->trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok) return std::nullopt;
-        return value;
+        return averageValue(*line);
     }
 
     std::optional<char> blankLetter()
@@ -81,20 +83,16 @@ QString failure(const LineReader& reader) { return QStringLiteral("line %1 canno
 
 QString historyLineForFile(const QString& line)
 {
-    const QRegularExpressionMatch match = MoveAverage.match(line);
+    const QRegularExpressionMatch match = moveAverage().match(line);
     if (!match.hasMatch()) return line;
-    QString stored = line;
-    stored[match.capturedStart(2)] = QLatin1Char('.');
-    return stored;
+    return QString(line).replace(match.capturedStart(2), match.capturedLength(2), QLatin1Char('.'));
 }
 
 QString historyLineFromFile(const QString& line)
 {
-    const QRegularExpressionMatch match = MoveAverage.match(line);
+    const QRegularExpressionMatch match = moveAverage().match(line);
     if (!match.hasMatch()) return line;
-    QString shown = line;
-    shown.replace(match.capturedStart(2), 1, QLocale().decimalPoint());
-    return shown;
+    return QString(line).replace(match.capturedStart(2), match.capturedLength(2), decimalSeparator());
 }
 
 QStringList savedGameLines(const SavedGame& saved)

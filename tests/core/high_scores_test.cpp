@@ -76,7 +76,8 @@ private:
 TEST(HighScores, EntryLineHasFixedColumnsAndStoresTheAverageWithAPoint)
 {
     for (const QLocale& locale :
-         {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+         {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Persian, QLocale::Iran)}) {
         SCOPED_TRACE(locale.name().toStdString());
         PinnedLocale pinned(locale);
         const HighScoreEntry entry{QStringLiteral("Paul"), QStringLiteral("312"), formatAverage(28.36),

@@ -6,6 +6,7 @@
 
 #include "game/saved_games.h"
 #include "game/tile_positions.h"
+#include "model/average.h"
 #include "game_fixture.h"
 #include "storage/saved_game_file.h"
 #include "storage/text_file.h"
@@ -332,5 +333,28 @@ TEST_F(SavedGames, AnOpenedGameShowsItsClocksAtOnce)
         EXPECT_EQ(f.program.display.turnClock, QStringLiteral("00:00")) << finished;
         f.platform.advance(3000);
         if (finished) EXPECT_EQ(f.program.display.gameClock, QStringLiteral("00:12:34")) << "a finished game's clock stands";
+    }
+}
+
+TEST_F(SavedGames, AveragesComeBackInEveryLocale)
+{
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::French, QLocale::France),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Persian, QLocale::Iran)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        GameFixture f;
+        playSomeTurns(f, GameMode::Classic);
+        f.game().player1.average = formatAverage(19);
+        f.game().player2.average = formatAverage(15.5);
+        f.game().gameAverage = formatAverage(11);
+        const GameState before = f.game();
+        save(f, QStringLiteral("Local.par"));
+        const QStringList lines = *readTextLines(fileIn(f, QStringLiteral("Local.par")).path);
+        EXPECT_TRUE(lines.contains(QStringLiteral("19.00")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("15.50")));
+        open(f, QStringLiteral("Local.par"));
+        EXPECT_EQ(f.game().player1.average, before.player1.average);
+        EXPECT_EQ(f.game().player2.average, before.player2.average);
+        EXPECT_EQ(f.game().gameAverage, before.gameAverage);
     }
 }
