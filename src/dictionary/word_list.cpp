@@ -37,12 +37,28 @@ int lastRangedEntry(const LengthRanges& ranges)
     return last;
 }
 
+// The ranges as far as the entries read reach.
+LengthRanges rangesWithin(const LengthRanges& ranges, int count)
+{
+    LengthRanges within{};
+    for (int length = ShortestRangedLength; length <= LongestRangedLength; ++length)
+        if (ranges[length].first >= 1 && ranges[length].first <= count)
+            within[length] = {ranges[length].first, std::min(ranges[length].last, count)};
+    return within;
+}
+
 }  // namespace
 
 std::optional<WordList> WordList::fromText(QByteArray text, int count, const LengthRanges& ranges)
 {
+    WordList list = fromLinesHeld(std::move(text), count, ranges);
+    if (list.count() < count) return std::nullopt;
+    return list;
+}
+
+WordList WordList::fromLinesHeld(QByteArray text, int count, const LengthRanges& ranges)
+{
     WordList list;
-    list.lengthRanges = ranges;
     list.starts.reserve(static_cast<std::size_t>(count) + 1);
     const int blocked = std::min(count, lastRangedEntry(ranges));
     list.blocks.resize(static_cast<std::size_t>(blocked / EntriesPerBlock + 1));
@@ -52,8 +68,7 @@ std::optional<WordList> WordList::fromText(QByteArray text, int count, const Len
     const char* const end = begin + text.size();
     const char* line = begin;
     char* out = begin;
-    for (int index = 1; index <= count; ++index) {
-        if (line == end) return std::nullopt;
+    for (int index = 1; index <= count && line != end; ++index) {
         const auto* newline = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
         const char* lineEnd = newline ? newline : end;
         const char* wordEnd = lineEnd != line && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
@@ -67,6 +82,7 @@ std::optional<WordList> WordList::fromText(QByteArray text, int count, const Len
     text.truncate(out - begin);
     text.squeeze();
     list.characters = std::move(text);
+    list.lengthRanges = rangesWithin(ranges, list.count());
     list.buildIndex();
     return list;
 }

@@ -44,6 +44,9 @@ public:
     // The first `count` lines of a list file, each taken whole as one word,
     // ended by LF or CR LF; nothing when the text holds fewer lines.
     static std::optional<WordList> fromText(QByteArray text, int count, const LengthRanges& ranges);
+    // As many of the first `count` lines as the text holds, the ranges cut
+    // back to the entries read: what a list one line short still offers.
+    static WordList fromLinesHeld(QByteArray text, int count, const LengthRanges& ranges);
 
     int count() const { return static_cast<int>(starts.size()) - 1; }
     const LengthRanges& ranges() const { return lengthRanges; }

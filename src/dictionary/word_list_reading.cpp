@@ -18,16 +18,16 @@ ErrorCode openFailure(const QFileInfo& info)
 
 }  // namespace
 
-std::variant<WordList, ErrorCode> readWordList(const QString& path, const WordListFile& file)
+std::variant<WordList, WordListFailure> readWordList(const QString& path, const WordListFile& file)
 {
     const QFileInfo info(path);
     QFile source(path);
-    if (info.isDir() || !source.open(QIODevice::ReadOnly)) return openFailure(info);
+    if (info.isDir() || !source.open(QIODevice::ReadOnly)) return WordListFailure{openFailure(info), {}};
     QByteArray text = source.readAll();
-    if (source.error() != QFileDevice::NoError) return DeviceIoError;
-    std::optional<WordList> list = WordList::fromText(std::move(text), file.count, file.ranges);
-    if (!list) return InputPastEndOfFile;
-    return std::move(*list);
+    if (source.error() != QFileDevice::NoError) return WordListFailure{DeviceIoError, {}};
+    WordList list = WordList::fromLinesHeld(std::move(text), file.count, file.ranges);
+    if (list.count() < file.count) return WordListFailure{InputPastEndOfFile, std::move(list)};
+    return list;
 }
 
 }  // namespace vorbix

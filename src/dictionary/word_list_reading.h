@@ -11,7 +11,13 @@ namespace vorbix {
 
 struct WordListFile;
 
-// The whole list of a file, or the error that stopped its reading.
-std::variant<WordList, ErrorCode> readWordList(const QString& path, const WordListFile& file);
+// Why a list file could not be read whole, and the words read before it stopped.
+struct WordListFailure {
+    ErrorCode error;
+    WordList wordsRead;
+};
+
+// The whole list of a file, or the failure that stopped its reading.
+std::variant<WordList, WordListFailure> readWordList(const QString& path, const WordListFile& file);
 
 }  // namespace vorbix

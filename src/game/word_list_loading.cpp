@@ -30,10 +30,14 @@ void loadWordList(Program& program)
     const WordListFile* file = wordListFile(program.settings.wordListChoice);
     if (!file) return;
     auto read = readWordList(dataFilePath(program.directory, QString::fromLatin1(file->fileName)), *file);
-    if (auto* list = std::get_if<WordList>(&read))
+    if (auto* list = std::get_if<WordList>(&read)) {
         program.wordList = std::move(*list);
-    else
-        reportLoadFailure(program, std::get<ErrorCode>(read));
+        return;
+    }
+    WordListFailure& failure = std::get<WordListFailure>(read);
+    // A list in use is kept whole; without one (at start-up) the words read are better than none.
+    if (program.wordList.count() == 0) program.wordList = std::move(failure.wordsRead);
+    reportLoadFailure(program, failure.error);
 }
 
 }  // namespace vorbix

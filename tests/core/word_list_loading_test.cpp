@@ -155,7 +155,7 @@ TEST_F(LoadWordList, AFailedLoadReportsAndKeepsTheListInUseWhole)
 
         expectSpanishInUse();
         EXPECT_EQ(program.errorReport,
-                  (ErrorReport{QString::fromLatin1(row.error.description), row.error.number, QStringLiteral("101")}));
+                  (ErrorReport{QString::fromLatin1(row.error.description), row.error.number, QStringLiteral("101"), {}}));
         EXPECT_EQ(shell.errorWindows, 1);
         EXPECT_EQ(program.wordListMissing, missing);
         ASSERT_EQ(platform.shown.size(), missing ? 1u : 0u);
@@ -175,6 +175,30 @@ TEST_F(LoadWordList, AMissingListAtStartUpLeavesTheListEmpty)
     EXPECT_EQ(program.wordList.count(), 0);
     EXPECT_EQ(program.wordList.ranges(), LengthRanges{});
     EXPECT_FALSE(program.wordList.contains("AA"));
+}
+
+TEST_F(LoadWordList, AListCutShortAtStartUpKeepsTheWordsRead)
+{
+    for (const int lines : {37020, 3000}) {
+        SCOPED_TRACE(lines);
+        program.wordList = WordList();
+        shell.errorWindows = 0;
+        write(1, listText(WordListFiles[0], lines));
+        load(1);
+        EXPECT_EQ(program.errorReport.number, InputPastEndOfFile.number);
+        EXPECT_EQ(shell.errorWindows, 1);
+        EXPECT_FALSE(program.wordListMissing);
+        const WordList& list = program.wordList;
+        EXPECT_EQ(list.count(), lines);
+        EXPECT_TRUE(list.contains(wordFor(lines, lines > 25247 ? 10 : 5).toStdString()));
+        EXPECT_FALSE(list.contains(wordFor(lines + 1, lines > 25247 ? 10 : 5).toStdString()));
+        // The finder's ranges reach no further than the words read.
+        for (int length = ShortestRangedLength; length <= LongestRangedLength; ++length) {
+            const LengthRange whole = WordListFiles[0].ranges[length];
+            const LengthRange expected = whole.first > lines ? LengthRange{} : LengthRange{whole.first, std::min(whole.last, lines)};
+            EXPECT_EQ(list.ranges()[length], expected) << length;
+        }
+    }
 }
 
 TEST_F(LoadWordList, AnUnreadableFileIsReported)
