@@ -41,26 +41,33 @@ QString fromColumn(const QString& line, std::size_t column)
 // The averages of the table are stored with a point whatever the system shows.
 QString storedAverage(const QString& shown) { return withDecimalPoint(padded(shown, 6)); }
 
+// A line of the table as the file holds it, and its text.
+struct TableLine {
+    QByteArray bytes;
+    QString text;
+};
+
 // An absent table counts as empty and is created so; nothing when the file cannot be read.
-std::optional<QStringList> readTable(const QString& path)
+std::optional<std::vector<TableLine>> readTable(const QString& path)
 {
     if (!QFile::exists(path)) {
         QFile created(path);
         if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return std::nullopt;
-        return QStringList();
+        return std::vector<TableLine>();
     }
-    return readTextLines(path);
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    std::vector<TableLine> lines;
+    for (QByteArray& line : splitByteLines(*bytes)) lines.push_back({line, decodeLine(line)});
+    return lines;
 }
 
 // The table as it stands, byte for byte, ended by a line break; empty when absent.
 std::optional<QByteArray> currentTable(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists()) return QByteArray();
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    if (!bytes.isEmpty() && !bytes.endsWith('\n')) bytes += "\r\n";
+    if (!QFile::exists(path)) return QByteArray();
+    std::optional<QByteArray> bytes = readFileBytes(path);
+    if (bytes && !bytes->isEmpty() && !bytes->endsWith('\n')) *bytes += "\r\n";
     return bytes;
 }
 
@@ -74,14 +81,14 @@ std::optional<int> highScoreKey(const QString& line)
 }
 
 // Best first; equal keys keep their file order; key 0 and lines without a key never rank.
-QStringList rankedHighScores(const QStringList& lines)
+std::vector<TableLine> rankedHighScores(const std::vector<TableLine>& lines)
 {
-    std::vector<std::pair<int, QString>> keyed;
-    for (const QString& line : lines)
-        if (const std::optional<int> key = highScoreKey(line); key && *key != 0) keyed.emplace_back(*key, line);
+    std::vector<std::pair<int, TableLine>> keyed;
+    for (const TableLine& line : lines)
+        if (const std::optional<int> key = highScoreKey(line.text); key && *key != 0) keyed.emplace_back(*key, line);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    QStringList ranked;
-    for (const auto& [key, line] : keyed) ranked << line;
+    std::vector<TableLine> ranked;
+    for (auto& [key, line] : keyed) ranked.push_back(std::move(line));
     return ranked;
 }
 
@@ -123,17 +130,22 @@ HighScoreRead readHighScores(const QString& directory, GameMode mode)
 {
     HighScoreRead read;
     const QString path = highScorePath(directory, mode);
-    const std::optional<QStringList> lines = readTable(path);
+    std::optional<std::vector<TableLine>> lines = readTable(path);
     if (!lines) {
         read.failure = PathFileAccessError;
         return read;
     }
-    const QStringList kept = lines->mid(0, MaxHighScoreLines);
-    read.listing.linesRead = static_cast<int>(kept.size());
-    // Kept lines are written back exactly as they were read.
-    const QStringList best = rankedHighScores(kept).mid(0, ShownHighScores);
-    for (int rank = 1; rank <= best.size(); ++rank) read.listing.shown << highScoreDisplayLine(rank, best[rank - 1]);
-    if (kept.size() > ShownHighScores && !writeTextLines(path, best)) read.failure = PathFileAccessError;
+    if (lines->size() > MaxHighScoreLines) lines->resize(MaxHighScoreLines);
+    read.listing.linesRead = static_cast<int>(lines->size());
+    std::vector<TableLine> best = rankedHighScores(*lines);
+    if (best.size() > ShownHighScores) best.resize(ShownHighScores);
+    QList<QByteArray> kept;
+    for (const TableLine& line : best) {
+        kept << line.bytes;
+        read.listing.shown << highScoreDisplayLine(static_cast<int>(kept.size()), line.text);
+    }
+    // Kept lines are written back exactly as they were read, byte for byte.
+    if (lines->size() > ShownHighScores && !writeByteLines(path, kept)) read.failure = PathFileAccessError;
     return read;
 }
 

@@ -3,32 +3,64 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace vorbix {
 
-std::optional<QStringList> readTextLines(const QString& path)
+std::optional<QByteArray> readFileBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return splitTextLines(bytes);
+    return bytes;
+}
+
+std::optional<QStringList> readTextLines(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return splitTextLines(*bytes);
+}
+
+QList<QByteArray> splitByteLines(const QByteArray& text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    // The break after the last line ends it rather than opening another.
+    if (lines.last().isEmpty()) lines.removeLast();
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r')) line.chop(1);
+    return lines;
+}
+
+QString decodeLine(const QByteArray& line)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(line);
+    if (!utf8.hasError()) return text;
+    // Files written on Windows hold their names in its Western European code page.
+    QStringDecoder windows("windows-1252");
+    return windows.isValid() ? QString(windows.decode(line)) : QString::fromLatin1(line);
 }
 
 QStringList splitTextLines(const QByteArray& text)
 {
-    QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
-    // The break after the last line ends it rather than opening another.
-    if (lines.last().isEmpty()) lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    QStringList lines;
+    for (const QByteArray& line : splitByteLines(text)) lines << decodeLine(line);
     return lines;
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines)
 {
+    QList<QByteArray> encoded;
+    for (const QString& line : lines) encoded << line.toUtf8();
+    return writeByteLines(path, encoded);
+}
+
+bool writeByteLines(const QString& path, const QList<QByteArray>& lines)
+{
     QByteArray text;
-    for (const QString& line : lines) text += line.toUtf8() + "\r\n";
+    for (const QByteArray& line : lines) text += line + "\r\n";
     return replaceFile(path, text);
 }
 

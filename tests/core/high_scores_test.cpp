@@ -255,3 +255,25 @@ TEST(HighScores, DeletingAsksFirst)
         EXPECT_EQ(f.platform.shown[0].buttons, MessageButtons::YesNo);
     }
 }
+
+TEST(HighScores, LinesWrittenInTheWindowsCodePageKeepTheirAccents)
+{
+    HighScoreFolder f;
+    // "Zoé" and "José" as a program on Windows writes them: é is the single byte E9.
+    QByteArray before;
+    QList<QByteArray> lines;
+    for (int points = 1; points <= 31; ++points) {
+        QByteArray name = points % 2 ? QByteArray("Zo\xe9") : QByteArray("Jos\xe9");
+        lines << line(QString::number(points), QStringLiteral("P")).toUtf8().replace("P", name);
+    }
+    for (const QByteArray& bytes : lines) before += bytes + "\r\n";
+    f.write(before);
+    const HighScoreListing listing = loadHighScores(f.program, GameMode::Training);
+    ASSERT_EQ(listing.shown.size(), 30);
+    EXPECT_TRUE(listing.shown[0].contains(QStringLiteral("Zoé"))) << listing.shown[0].toStdString();
+    EXPECT_TRUE(listing.shown[1].contains(QStringLiteral("José")));
+    // The table is cut back to its best thirty, each line kept byte for byte.
+    QByteArray expected;
+    for (int points = 31; points >= 2; --points) expected += lines[points - 1] + "\r\n";
+    EXPECT_EQ(f.read(), expected);
+}

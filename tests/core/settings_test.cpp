@@ -166,3 +166,17 @@ TEST_F(SettingsFile, DirectoryInPlaceOfTheFileIsRefusedAndKept)
     EXPECT_TRUE(QFileInfo(path()).isDir());
     EXPECT_EQ(readExpectingFailure(), startupDefaults);
 }
+
+TEST_F(SettingsFile, NamesWrittenInTheWindowsCodePageKeepTheirAccents)
+{
+    QStringList lines = settingsLines(Settings{});
+    QByteArray bytes;
+    for (QString line : lines) bytes += line.toUtf8() + "\r\n";
+    bytes.replace("Paul\r\n", "Jos\xe9\r\n");
+    bytes.replace("Nina\r\n", "Zo\xeb \x80\r\n");
+    writeRaw(bytes);
+    const Settings settings = readSettings(platform, path());
+    EXPECT_TRUE(platform.shown.empty());
+    EXPECT_EQ(settings.trainingName, QStringLiteral("José"));
+    EXPECT_EQ(settings.classicName1, QStringLiteral("Zoë €"));
+}
