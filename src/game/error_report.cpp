@@ -6,9 +6,9 @@
 
 namespace vorbix {
 
-void reportError(Program& program, const ErrorCode& error, const QString& location)
+void reportError(Program& program, const ErrorCode& error, const QString& location, const QString& reason)
 {
-    program.errorReport = {QString::fromLatin1(error.description), error.number, location};
+    program.errorReport = {QString::fromLatin1(error.description), error.number, location, reason};
     if (program.shell) program.shell->showErrorWindow();
 }
 
@@ -16,7 +16,7 @@ QString errorReportText(const ErrorReport& report)
 {
     return QStringLiteral("Error n° ") + QString::number(report.number) + LineBreak + LineBreak +
            QStringLiteral("Internal: ") + report.location + LineBreak + LineBreak + QStringLiteral("Error:") +
-           LineBreak + report.description;
+           LineBreak + report.description + (report.reason.isEmpty() ? QString() : LineBreak + report.reason);
 }
 
 bool downloadOffered(const Program& program) { return program.wordListMissing && program.startupPhase; }

@@ -15,6 +15,8 @@ struct ErrorReport {
     QString description;
     int number = 0;
     QString location;
+    // What went wrong, in the player's words, when the failure knows it.
+    QString reason;
 
     bool operator==(const ErrorReport&) const = default;
 };
@@ -25,9 +27,10 @@ inline const QString MakerWebAddress = QStringLiteral("www.example.org");
 inline const QString MakerMailAddress = QStringLiteral("contact@example.org");
 
 // What every trap does: records the error and opens the error window without waiting.
-void reportError(Program& program, const ErrorCode& error, const QString& location);
+void reportError(Program& program, const ErrorCode& error, const QString& location, const QString& reason = {});
 
-// The text of the error window: number, location and description on their lines.
+// The text of the error window: number, location and description on their
+// lines, then the reason when there is one.
 QString errorReportText(const ErrorReport& report);
 
 // A missing word list at start-up turns the error window into a download offer.

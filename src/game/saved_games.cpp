@@ -87,18 +87,22 @@ SavedGame savedGameOf(const Program& program)
 }
 
 // The tiles of a saved game, each on a place of its own; none if two share one.
-std::optional<std::array<PlacedTile, TileCount + 1>> placedTiles(const SavedGame& saved)
+// Where tile N's position stands in the file: its top on line 2N, its left on line 2N + 1.
+QString tileLines(int tile) { return QStringLiteral("tile %1 (lines %2 and %3)").arg(tile).arg(2 * tile).arg(2 * tile + 1); }
+
+// The tiles at their places, or why the positions make no game.
+std::variant<std::array<PlacedTile, TileCount + 1>, QString> placedTiles(const SavedGame& saved)
 {
     std::array<PlacedTile, TileCount + 1> placed{};
     std::array<bool, SquareCount + 1> squareTaken{};
     std::array<std::array<bool, RackSize + 1>, 3> slotTaken{};
     for (int tile = 1; tile <= TileCount; ++tile) {
         const std::optional<PlacedTile> place = placeAt(saved.positions[tile]);
-        if (!place) return std::nullopt;
+        if (!place) return QStringLiteral("the position of %1 is no place of the game").arg(tileLines(tile));
         const TileLocation& where = place->location;
         if (where.place != Place::InBag) {
             bool& taken = where.place == Place::OnBoard ? squareTaken[where.square] : slotTaken[where.rack][where.slot];
-            if (taken) return std::nullopt;
+            if (taken) return QStringLiteral("%1 lies where another tile lies").arg(tileLines(tile));
             taken = true;
         }
         placed[tile] = *place;
@@ -288,12 +292,16 @@ void openGame(Program& program)
     }
     const auto parsed = parseSavedGame(*lines);
     const SavedGame* saved = std::get_if<SavedGame>(&parsed);
-    const auto placed = saved ? placedTiles(*saved) : std::nullopt;
-    if (!saved || !placed) {
-        reportError(program, TypeMismatch, QStringLiteral("116"));
+    if (!saved) {
+        reportError(program, TypeMismatch, QStringLiteral("116"), std::get<QString>(parsed));
         return;
     }
-    replaceGame(program, *saved, *placed, *file);
+    const auto placed = placedTiles(*saved);
+    if (const QString* reason = std::get_if<QString>(&placed)) {
+        reportError(program, TypeMismatch, QStringLiteral("116"), *reason);
+        return;
+    }
+    replaceGame(program, *saved, std::get<0>(placed), *file);
     keepGame(program);
 }
 

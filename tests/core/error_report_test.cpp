@@ -31,14 +31,14 @@ TEST_F(ErrorReporting, AReportRecordsTheErrorAndOpensTheWindow)
 {
     reportError(program, FileNotFound, QStringLiteral("101"));
     reportError(program, InputPastEndOfFile, QStringLiteral("118"));
-    EXPECT_EQ(program.errorReport, (ErrorReport{QStringLiteral("Input past end of file"), 62, QStringLiteral("118")}));
+    EXPECT_EQ(program.errorReport, (ErrorReport{QStringLiteral("Input past end of file"), 62, QStringLiteral("118"), {}}));
     EXPECT_EQ(shell.errorWindows, 2);
     EXPECT_TRUE(platform.shown.empty());
 }
 
 TEST(ErrorReportText, HasFiveLinesOfParts)
 {
-    const ErrorReport report{QStringLiteral("File not found"), 53, QStringLiteral("101")};
+    const ErrorReport report{QStringLiteral("File not found"), 53, QStringLiteral("101"), {}};
     EXPECT_EQ(errorReportText(report),
               QStringLiteral("Error n° 53\r\n\r\nInternal: 101\r\n\r\nError:\r\nFile not found"));
 }

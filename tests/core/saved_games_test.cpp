@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include "game/error_report.h"
 #include "game/saved_games.h"
 #include "game/tile_positions.h"
 #include "model/average.h"
@@ -175,6 +176,7 @@ TEST_F(SavedGames, DamagedFileIsRefusedAndTheGameInProgressStays)
     struct Case {
         const char* what;
         QByteArray bytes;
+        const char* reason;
     };
     auto joined = [](QStringList lines) { return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); };
     QStringList letter = good;
@@ -185,13 +187,13 @@ TEST_F(SavedGames, DamagedFileIsRefusedAndTheGameInProgressStays)
     shared[2 * 12 - 1] = good[2 * 1 - 1];
     shared[2 * 12] = good[2 * 1];  // tile 12 on tile 1's square
     const std::vector<Case> cases{
-        {"empty file", QByteArray()},
-        {"cut inside the tiles", joined(good.mid(0, 100))},
-        {"cut before the second separator", joined(good.mid(0, 226))},
-        {"a letter in a number", joined(letter)},
-        {"a tile on no place", joined(bogus)},
-        {"two tiles on one square", joined(shared)},
-        {"binary", QByteArray("\x00\x01\xff\xfe\x7f\x80", 6).repeated(200)},
+        {"empty file", QByteArray(), "the file ends at line 0, before its history"},
+        {"cut inside the tiles", joined(good.mid(0, 100)), "the file ends at line 100, before its history"},
+        {"cut before the second separator", joined(good.mid(0, 226)), "the file ends at line 226, before its history"},
+        {"a letter in a number", joined(letter), "a value of lines 207 to 226 cannot be read"},
+        {"a tile on no place", joined(bogus), "the position of tile 1 (lines 2 and 3) is no place of the game"},
+        {"two tiles on one square", joined(shared), "tile 12 (lines 24 and 25) lies where another tile lies"},
+        {"binary", QByteArray("\x00\x01\xff\xfe\x7f\x80", 6).repeated(200), "the file ends at line 1, before its history"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,6 +211,9 @@ TEST_F(SavedGames, DamagedFileIsRefusedAndTheGameInProgressStays)
         EXPECT_TRUE(*f.program.game == before);
         EXPECT_EQ(f.program.display.caption, caption);
         EXPECT_EQ(f.program.errorReport.location, QStringLiteral("116"));
+        EXPECT_EQ(f.program.errorReport.number, 13);
+        EXPECT_EQ(f.program.errorReport.reason, QString::fromLatin1(c.reason)) << "the player sees what is wrong";
+        EXPECT_TRUE(errorReportText(f.program.errorReport).endsWith(QStringLiteral("\r\n") + QString::fromLatin1(c.reason)));
     }
 }
 

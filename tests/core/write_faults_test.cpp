@@ -164,7 +164,7 @@ TEST(WriteFaults, AFileThatVanishesAfterTheDialogIsHandledAsTheCommandSays)
     f.platform.queueFile(chosen);
     f.platform.afterNextAnswer = [&] { QFile::remove(path); };
     openGame(f.program);
-    EXPECT_EQ(f.program.errorReport, (ErrorReport{FileNotFound.description, FileNotFound.number, QStringLiteral("116")}));
+    EXPECT_EQ(f.program.errorReport, (ErrorReport{FileNotFound.description, FileNotFound.number, QStringLiteral("116"), {}}));
     EXPECT_EQ(f.game(), inProgress);
 
     // Deleting it once the player confirmed: it is gone, and the player hears why nothing was deleted.
