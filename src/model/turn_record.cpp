@@ -1,5 +1,7 @@
 #include "model/turn_record.h"
 
+#include "model/text_columns.h"
+
 namespace vorbix {
 
 namespace {
@@ -10,13 +12,13 @@ const QLatin1Char Blank(' ');
 
 QString turnColumn(int turn) { return Blank + QStringLiteral("%1").arg(turn, 2, 10, QLatin1Char('0')) + Blank; }
 
-QString nameColumn(const QString& name) { return (Blank + name).leftJustified(11, Blank); }
+QString nameColumn(const QString& name) { return padded(Blank + name, 11); }
 
-QString wordColumn(const QString& word) { return (QStringLiteral("  ") + word).leftJustified(18, Blank); }
+QString wordColumn(const QString& word) { return padded(QStringLiteral("  ") + word, 18); }
 
-QString pointsColumn(int points) { return QString::number(points).leftJustified(3, Blank); }
+QString pointsColumn(int points) { return padded(QString::number(points), 3); }
 
-QString averageColumn(const QString& average) { return average.leftJustified(6, Blank); }
+QString averageColumn(const QString& average) { return padded(average, 6); }
 
 TurnRecord TurnRecord::move(int turn, const QString& name, const QString& word, int points, const QString& average,
                             const QString& gameTime)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/average.h"
+#include "model/text_columns.h"
 #include "storage/text_file.h"
 
 namespace vorbix {
@@ -22,15 +23,6 @@ constexpr std::array<HighScoreTable, 3> HighScoreTables{{
     {QLatin1String("vorbhi2.ret"), QLatin1String(" Two players."), QLatin1String("Classic"), QLatin1String("128")},
     {QLatin1String("vorbhi3.ret"), QLatin1String(" Duplicate."), QLatin1String("Duplicate"), QLatin1String("129")},
 }};
-
-// Columns count characters, not UTF-16 units, so that a name outside the
-// basic plane keeps the later columns in place.
-qsizetype characterCount(const QString& text) { return static_cast<qsizetype>(text.toStdU32String().size()); }
-
-QString padded(const QString& text, qsizetype width)
-{
-    return text + QString(std::max<qsizetype>(0, width - characterCount(text)), QLatin1Char(' '));
-}
 
 QString fromColumn(const QString& line, std::size_t column)
 {

@@ -35,6 +35,10 @@ TEST(History, LinesStandInTheirFixedColumns)
          TurnRecord::move(100, QStringLiteral("Paul"), QStringLiteral("AT"), 2, QStringLiteral("5,10"),
                           QStringLiteral("02:00:00")),
          " 100  Paul        AT              2     5,10   00:00"},
+        {"a name outside the basic plane keeps the later columns in place",
+         TurnRecord::move(3, QStringLiteral("Zo\U0001F600"), QStringLiteral("CAT"), 12, QStringLiteral("14,00"),
+                          QStringLiteral("00:05:07")),
+         " 03  Zo\U0001F600         CAT             12    14,00  05:07"},
         {"a pass in Classic", TurnRecord::pass(12, QStringLiteral("Nina")), " 12  Nina : skip the turn."},
         {"an exchange in Classic", TurnRecord::twoPlayerExchange(2, QStringLiteral("Peter")),
          " 02  Peter : trade letters off."},
@@ -42,7 +46,7 @@ TEST(History, LinesStandInTheirFixedColumns)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.shows);
-        EXPECT_EQ(row.record.line(), QString::fromLatin1(row.line));
+        EXPECT_EQ(row.record.line(), QString::fromUtf8(row.line));
     }
     EXPECT_EQ(cases[0].record.line().size(), 51);
 }
