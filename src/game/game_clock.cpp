@@ -13,7 +13,6 @@ namespace vorbix {
 namespace {
 
 constexpr int SecondsPerDay = 24 * 60 * 60;
-const QString Sound = QStringLiteral("coucou.wav");
 
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
@@ -128,6 +127,6 @@ void giveReminder(Program& program)
                                   QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }
 
-void playReminderSound(Program& program) { program.platform.playSound(dataFilePath(program.directory, Sound)); }
+void playReminderSound(Program& program) { program.platform.playSound(dataFilePath(program.directory, ReminderSoundFileName)); }
 
 }  // namespace vorbix

@@ -7,6 +7,8 @@ namespace vorbix {
 struct GameState;
 struct Program;
 
+inline const QString ReminderSoundFileName = QStringLiteral("coucou.wav");
+
 // The one-second tick of the main window: counts, tests the reminders,
 // follows the game and updates the clock display.
 void clockTick(Program& program);

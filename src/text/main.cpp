@@ -1,10 +1,11 @@
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 
 #include <cstdio>
 #include <cstring>
 #include <random>
 
+#include "game/play_folder.h"
 #include "game/program.h"
 #include "text/text_console.h"
 #include "text/text_platform.h"
@@ -42,6 +43,9 @@ bool readArguments(int argc, char* argv[], Arguments& arguments)
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication application(argc, argv);
+    // The installed name, shared with the window: it names the player's data folder.
+    application.setApplicationName(QStringLiteral("vorbix"));
     Arguments arguments;
     if (!readArguments(argc, argv, arguments)) {
         std::fprintf(stderr, "usage: vorbix-text [--seed N] [--echo]\n");
@@ -49,9 +53,10 @@ int main(int argc, char* argv[])
     }
     const std::uint64_t seed = arguments.seeded ? arguments.seed : std::random_device{}();
     const QDateTime start = arguments.seeded ? SeededStart : QDateTime::currentDateTime();
+    const QString folder = vorbix::enterPlayFolder(QStringLiteral(VORBIX_DELIVERED_FILES));
     vorbix::TextConsole console(stdin, stdout, arguments.echo);
-    vorbix::TextPlatform platform(console, QDir::currentPath(), seed, start);
-    vorbix::Program program{platform, QDir::currentPath()};
+    vorbix::TextPlatform platform(console, folder, seed, start);
+    vorbix::Program program{platform, folder};
     vorbix::TextSession session(console, platform, program);
     session.run();
     return 0;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 #include "game/game_opening.h"
 #include "game/links.h"
@@ -20,6 +19,7 @@
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
 #include "ui/about_window.h"
+#include "ui/command_icons.h"
 #include "ui/diagnostics_panel.h"
 #include "ui/focus_sink.h"
 #include "ui/history_window.h"
@@ -93,10 +93,11 @@ QPushButton* MainWindow::addButton(const QString& name, const QString& text, con
     return button;
 }
 
-QPushButton* MainWindow::addIcon(const QString& name, int icon, const QString& tooltip, QPoint twips)
+QPushButton* MainWindow::addIcon(const char* name, const char* themeName, const char* drawing, const QString& tooltip,
+                                 QPoint twips)
 {
-    QPushButton* button = addButton(name, QString(), tooltip, {twips.x(), twips.y(), 435, 435});
-    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    QPushButton* button = addButton(QString::fromLatin1(name), QString(), tooltip, {twips.x(), twips.y(), 435, 435});
+    button->setIcon(commandIcon(QString::fromLatin1(themeName), QString::fromLatin1(drawing)));
     button->setIconSize(twipsToPixels(QSize(300, 300)));
     return button;
 }
@@ -190,49 +191,43 @@ void MainWindow::buildTools()
     addLabel(QStringLiteral("LblTools"), QStringLiteral("Tools"), {8100, 6360, 1300, CellHeight}, White);
     addLabel(QStringLiteral("LblGames"), QStringLiteral("Games"), {9960, 6360, 1300, CellHeight}, White);
     addLabel(QStringLiteral("LblProgram"), QStringLiteral("Program"), {8820, 7200, 1300, CellHeight}, White);
-    QPushButton* finder = addIcon(QStringLiteral("CmdCherche"), QStyle::SP_FileDialogContentsView,
-                                  QStringLiteral("All words possible"), {8100, 6660});
+    QPushButton* finder =
+        addIcon("CmdCherche", "system-search", "word-finder", QStringLiteral("All words possible"), {8100, 6660});
     connect(finder, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         if (program.shell) program.shell->openWordFinder();
     });
     QPushButton* dictionary =
-        addIcon(QStringLiteral("CmdDico"), QStyle::SP_FileDialogDetailedView, QStringLiteral("Dictionary"), {8640, 6660});
+        addIcon("CmdDico", "accessories-dictionary", "dictionary", QStringLiteral("Dictionary"), {8640, 6660});
     connect(dictionary, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         if (program.shell) program.shell->openDictionary();
     });
-    QPushButton* scores =
-        addIcon(QStringLiteral("CmdMeilleur"), QStyle::SP_DialogYesButton, QStringLiteral("The high scores"), {9180, 6660});
+    QPushButton* scores = addIcon("CmdMeilleur", "", "high-scores", QStringLiteral("The high scores"), {9180, 6660});
     connect(scores, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         showScoresWindow(program, this);
     });
-    QPushButton* open =
-        addIcon(QStringLiteral("CmdOuvre"), QStyle::SP_DialogOpenButton, QStringLiteral("Open a saved game"), {9960, 6660});
+    QPushButton* open = addIcon("CmdOuvre", "document-open", "open-game", QStringLiteral("Open a saved game"), {9960, 6660});
     connect(open, &QPushButton::clicked, this, [this] { openGame(program); });
-    QPushButton* save =
-        addIcon(QStringLiteral("CmdEnreg"), QStyle::SP_DialogSaveButton, QStringLiteral("Save game"), {10500, 6660});
+    QPushButton* save = addIcon("CmdEnreg", "document-save", "save-game", QStringLiteral("Save game"), {10500, 6660});
     commands[static_cast<int>(GameCommand::SaveGame)] = save;
     connect(save, &QPushButton::clicked, this, [this] { saveGame(program); });
-    QPushButton* remove = addIcon(QStringLiteral("CmdSupp"), QStyle::SP_TrashIcon, QStringLiteral("Delete"), {11040, 6660});
+    QPushButton* remove = addIcon("CmdSupp", "edit-delete", "delete-game", QStringLiteral("Delete"), {11040, 6660});
     connect(remove, &QPushButton::clicked, this, [this] { deleteSavedGame(program); });
-    QPushButton* options =
-        addIcon(QStringLiteral("CmdOp"), QStyle::SP_FileDialogListView, QStringLiteral("Options"), {8820, 7500});
+    QPushButton* options = addIcon("CmdOp", "preferences-system", "options", QStringLiteral("Options"), {8820, 7500});
     connect(options, &QPushButton::clicked, this, [this] { showOptionsWindow(program, this); });
-    QPushButton* about =
-        addIcon(QStringLiteral("CmdAp"), QStyle::SP_MessageBoxInformation, QStringLiteral("About Vorbix"), {9360, 7500});
+    QPushButton* about = addIcon("CmdAp", "help-about", "about", QStringLiteral("About Vorbix"), {9360, 7500});
     connect(about, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         showAboutWindow(this);
     });
-    QPushButton* links =
-        addIcon(QStringLiteral("CmdLinks"), QStyle::SP_DirLinkIcon, QStringLiteral("Links to worvane"), {9900, 7500});
+    QPushButton* links = addIcon("CmdLinks", "web-browser", "links", QStringLiteral("Links to worvane"), {9900, 7500});
     connect(links, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         openLinksPage(program);
     });
-    QPushButton* exit = addIcon(QStringLiteral("CmdQuitte"), QStyle::SP_DialogCloseButton, QStringLiteral("Exit"), {10440, 7500});
+    QPushButton* exit = addIcon("CmdQuitte", "application-exit", "exit", QStringLiteral("Exit"), {10440, 7500});
     connect(exit, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         close();

@@ -41,7 +41,9 @@ private:
     void applyModeLayout();
     QLabel* addLabel(const QString& name, const QString& text, QRect twips, const QString& style);
     QPushButton* addButton(const QString& name, const QString& text, const QString& tooltip, QRect twips);
-    QPushButton* addIcon(const QString& name, int icon, const QString& tooltip, QPoint twips);
+    // An icon button showing the theme's icon of that name, or the game's own drawing.
+    QPushButton* addIcon(const char* name, const char* themeName, const char* drawing, const QString& tooltip,
+                         QPoint twips);
 
     Program& program;
     PlayArea* area = nullptr;

@@ -83,6 +83,14 @@ TEST_F(SettingsFile, DefaultsAreWrittenAsThirteenCrLfLines)
                                     "00:00\r\n00:00\r\n0 Son oui non\r\n50\r\n"));
 }
 
+TEST_F(SettingsFile, DeliveredFileIsWhatTheProgramWritesForTheDefaults)
+{
+    ASSERT_TRUE(writeSettings(startupDefaults, path()));
+    QFile delivered(QStringLiteral(VORBIX_DATA "/option.ret"));
+    ASSERT_TRUE(delivered.open(QIODevice::ReadOnly));
+    EXPECT_EQ(delivered.readAll(), readRaw());
+}
+
 TEST_F(SettingsFile, MissingFileGivesStartupDefaultsAndOneMessage)
 {
     EXPECT_EQ(readExpectingFailure(), startupDefaults);

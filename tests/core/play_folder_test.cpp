@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "game/play_folder.h"
+#include "storage/settings.h"
+
+using namespace vorbix;
+
+namespace {
+
+const QDateTime Delivered(QDate(2026, 6, 1), QTime(12, 0));
+const QDateTime Earlier(QDate(2020, 1, 1), QTime(12, 0));
+const QDateTime Later(QDate(2027, 1, 1), QTime(12, 0));
+
+const QStringList DeliveredNames{QStringLiteral("vorbix1.ret"), QStringLiteral("vorbix2.ret"),
+                                 QStringLiteral("vorbix3.ret"), QStringLiteral("links.htm"),
+                                 QStringLiteral("coucou.wav"),  QStringLiteral("option.ret")};
+
+// The folders of one start: where the program was started, the install's
+// delivered files (one short text each), and the player's data folder, not
+// yet made.
+class PlayFolder : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    QString current = folder(QStringLiteral("current"));
+    QString delivered = folder(QStringLiteral("delivered"));
+    QString player = root.filePath(QStringLiteral("home/.local/share/vorbix"));
+
+    void SetUp() override
+    {
+        for (const QString& name : DeliveredNames) write(delivered, name, "delivered " + name.toUtf8(), Delivered);
+    }
+
+    QString folder(const QString& name) const
+    {
+        QDir(root.path()).mkpath(name);
+        return root.filePath(name);
+    }
+
+    static void write(const QString& folder, const QString& name, const QByteArray& bytes, const QDateTime& time)
+    {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        // Written out first: a write at the closing would set the time anew.
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+
+    static QByteArray read(const QString& folder, const QString& name)
+    {
+        QFile file(QDir(folder).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    QString prepare() const { return preparePlayFolder(current, delivered, player); }
+};
+
+}  // namespace
+
+TEST_F(PlayFolder, CurrentFolderHoldingTheChosenListIsPlayedInAndNothingIsCopied)
+{
+    struct Case {
+        const char* what;
+        QByteArray settings;  // empty: no settings file
+        QString list;
+    };
+    const std::vector<Case> cases{
+        {"no settings: the default English list", {}, QStringLiteral("vorbix1.ret")},
+        {"damaged settings: the default English list", "Paul\r\n", QStringLiteral("vorbix1.ret")},
+        {"settings choosing the Spanish list",
+         "Paul\r\nNina\r\nPeter\r\nDanny\r\nMathilda\r\n1\r\n3\r\n1\r\n0 AlarmOK\r\n00:00\r\n00:00\r\n0 Son oui non\r\n50\r\n",
+         QStringLiteral("vorbix3.ret")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(current).removeRecursively();
+        QDir().mkpath(current);
+        if (!c.settings.isEmpty()) write(current, SettingsFileName, c.settings, Earlier);
+        write(current, c.list, "the player's list", Earlier);
+
+        EXPECT_EQ(prepare(), current);
+        EXPECT_FALSE(QFileInfo::exists(player));
+        EXPECT_EQ(read(current, c.list), "the player's list");
+    }
+}
+
+TEST_F(PlayFolder, FolderWithoutTheChosenListSendsThePlayToTheDataFolder)
+{
+    // The settings choose Spanish; only the English list stands here.
+    write(current, SettingsFileName,
+          "Paul\r\nNina\r\nPeter\r\nDanny\r\nMathilda\r\n1\r\n3\r\n1\r\n0 AlarmOK\r\n00:00\r\n00:00\r\n0 Son oui non\r\n50\r\n",
+          Earlier);
+    write(current, QStringLiteral("vorbix1.ret"), "a list", Earlier);
+
+    EXPECT_EQ(prepare(), player);
+    EXPECT_EQ(read(current, QStringLiteral("vorbix1.ret")), "a list");
+}
+
+TEST_F(PlayFolder, FirstStartMakesTheDataFolderWithEveryDeliveredFile)
+{
+    EXPECT_EQ(prepare(), player);
+
+    for (const QString& name : DeliveredNames) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(read(player, name), "delivered " + name.toUtf8());
+        // The copy keeps the delivered time, so that any later delivery is newer.
+        EXPECT_EQ(QFileInfo(QDir(player).filePath(name)).lastModified(), Delivered);
+    }
+    EXPECT_EQ(QDir(player).entryList(QDir::Files).size(), DeliveredNames.size());
+}
+
+TEST_F(PlayFolder, OlderDeliveredCopiesAreRenewedAndThePlayersFilesKept)
+{
+    QDir().mkpath(player);
+    struct File {
+        QString name;
+        QByteArray bytes;
+        QDateTime time;
+        QByteArray expected;
+    };
+    const std::vector<File> files{
+        {QStringLiteral("vorbix1.ret"), "older list", Earlier, "delivered vorbix1.ret"},
+        {QStringLiteral("vorbix3.ret"), "newer list", Later, "newer list"},
+        {QStringLiteral("links.htm"), "older page", Earlier.addSecs(-1), "delivered links.htm"},
+        // The player's own files, however old, are never replaced.
+        {SettingsFileName, "the player's settings", Earlier, "the player's settings"},
+        {QStringLiteral("vorbhi1.ret"), "the player's high scores", Earlier, "the player's high scores"},
+        {QStringLiteral("histori.txt"), "the player's history", Earlier, "the player's history"},
+        {QStringLiteral("game.par"), "the player's saved game", Earlier, "the player's saved game"},
+    };
+    for (const File& file : files) write(player, file.name, file.bytes, file.time);
+    write(delivered, QStringLiteral("vorbhi1.ret"), "a delivered table", Later);
+
+    EXPECT_EQ(prepare(), player);
+
+    for (const File& file : files) {
+        SCOPED_TRACE(file.name.toStdString());
+        EXPECT_EQ(read(player, file.name), file.expected);
+    }
+    EXPECT_EQ(read(player, QStringLiteral("vorbix2.ret")), "delivered vorbix2.ret");
+}
+
+TEST_F(PlayFolder, SecondStartCopiesNothingAgain)
+{
+    ASSERT_EQ(prepare(), player);
+    write(player, QStringLiteral("vorbix1.ret"), "same time, other bytes", Delivered);
+
+    EXPECT_EQ(prepare(), player);
+    EXPECT_EQ(read(player, QStringLiteral("vorbix1.ret")), "same time, other bytes");
+}
+
+TEST_F(PlayFolder, DataFolderThatCannotBeMadeLeavesThePlayInTheCurrentFolder)
+{
+    // A plain file where a folder of the path should be.
+    write(root.path(), QStringLiteral("home"), "not a folder", Earlier);
+
+    EXPECT_EQ(prepare(), current);
+    EXPECT_EQ(preparePlayFolder(current, delivered, QString()), current);
+}
