@@ -1,9 +1,11 @@
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
 #include "game/game_start.h"
 #include "scripted_program_test.h"
+#include "ui/command_icons.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
 #include "ui/tile_faces.h"
@@ -40,6 +42,16 @@ class MainWindowTest : public ScriptedProgramTest {
     }
 
     PlayArea* area() const { return window->playArea(); }
+
+    // The share of a picture's pixels that are not transparent.
+    static double coveredShare(const QImage& picture)
+    {
+        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        int covered = 0;
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x) covered += qAlpha(argb.pixel(x, y)) > 0;
+        return double(covered) / (argb.width() * argb.height());
+    }
 
     void drag(QPoint from, QPoint to)
     {
@@ -137,6 +149,35 @@ private slots:
         QCOMPARE(program->display.rackLetters[1].size(), 7);
         QVERIFY(window->findChild<QLabel*>(QStringLiteral("Info"))->text().startsWith(QStringLiteral("Anne leads.")));
         QVERIFY(window->findChild<QPushButton*>(QStringLiteral("CmdPasse"))->isEnabled());
+    }
+
+    // On a desktop without an icon theme every icon button shows the game's
+    // own drawing, distinct from the others, drawn anew at a device pixel ratio of 2.
+    void everyIconShowsItsOwnPictureWithoutAnIconTheme()
+    {
+        const QStringList themePaths = QIcon::themeSearchPaths();
+        const QStringList fallbackPaths = QIcon::fallbackSearchPaths();
+        QIcon::setThemeSearchPaths({});
+        QIcon::setFallbackSearchPaths({});
+        open(GameMode::Training);
+        QList<QImage> pictures;
+        for (const char* name : {"CmdCherche", "CmdDico", "CmdMeilleur", "CmdOuvre", "CmdEnreg", "CmdSupp", "CmdOp",
+                                 "CmdAp", "CmdLinks", "CmdQuitte"}) {
+            const QPushButton* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+            QVERIFY2(!button->icon().isNull(), name);
+            for (const qreal ratio : {1.0, 2.0}) {
+                const QImage picture = button->icon().pixmap(button->iconSize(), ratio).toImage();
+                QVERIFY2(picture.size() == button->iconSize() * ratio, name);
+                QVERIFY2(coveredShare(picture) > 0.3, name);
+                if (ratio == 2.0) {
+                    QVERIFY2(!pictures.contains(picture), name);
+                    pictures.append(picture);
+                }
+            }
+        }
+        QVERIFY(!applicationIcon().pixmap(QSize(64, 64), 2.0).isNull());
+        QIcon::setThemeSearchPaths(themePaths);
+        QIcon::setFallbackSearchPaths(fallbackPaths);
     }
 
     void closingAsksToQuitAndWritesTheSettings()
