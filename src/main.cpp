@@ -9,8 +9,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // The installed name: it names the player's data folder and the desktop entry.
-    application.setApplicationName(QStringLiteral("vorbix"));
+    application.setApplicationName(QStringLiteral("Vorbix"));
+    // The menu entry the windows belong to.
     application.setDesktopFileName(QStringLiteral("vorbix"));
     application.setWindowIcon(vorbix::applicationIcon());
     vorbix::QtPlatform platform;

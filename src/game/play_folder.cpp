@@ -87,12 +87,19 @@ QString preparePlayFolder(const QString& current, const QString& delivered, cons
     return playerData;
 }
 
+QString playerDataFolder()
+{
+    // The application's data location under the installed name, the same for
+    // both programs whatever name their windows show.
+    const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return data.filePath(QStringLiteral("vorbix"));
+}
+
 QString enterPlayFolder(const QString& deliveredRelativeToProgram)
 {
     const QString delivered =
         QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(deliveredRelativeToProgram));
-    const QString folder = preparePlayFolder(QDir::currentPath(), delivered,
-                                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString folder = preparePlayFolder(QDir::currentPath(), delivered, playerDataFolder());
     QDir::setCurrent(folder);
     return folder;
 }

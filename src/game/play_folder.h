@@ -13,10 +13,12 @@ namespace vorbix {
 // cannot be made, the run stays in the current folder.
 QString preparePlayFolder(const QString& current, const QString& delivered, const QString& playerData);
 
+// The player's data folder: ~/.local/share/vorbix, or $XDG_DATA_HOME/vorbix.
+QString playerDataFolder();
+
 // The play folder of this run, prepared as above and made the current folder.
 // The delivered files are found from the program's own folder, so that a copy
-// installed under any prefix finds its own; the player's data folder is the
-// application's data location, e.g. ~/.local/share/vorbix.
+// installed under any prefix finds its own.
 QString enterPlayFolder(const QString& deliveredRelativeToProgram);
 
 }  // namespace vorbix

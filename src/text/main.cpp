@@ -43,9 +43,8 @@ bool readArguments(int argc, char* argv[], Arguments& arguments)
 
 int main(int argc, char* argv[])
 {
+    // Tells the program's own folder, where the delivered files are found from.
     QCoreApplication application(argc, argv);
-    // The installed name, shared with the window: it names the player's data folder.
-    application.setApplicationName(QStringLiteral("vorbix"));
     Arguments arguments;
     if (!readArguments(argc, argv, arguments)) {
         std::fprintf(stderr, "usage: vorbix-text [--seed N] [--echo]\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -162,4 +163,22 @@ TEST_F(PlayFolder, DataFolderThatCannotBeMadeLeavesThePlayInTheCurrentFolder)
 
     EXPECT_EQ(prepare(), current);
     EXPECT_EQ(preparePlayFolder(current, delivered, QString()), current);
+}
+
+TEST(PlayerDataFolder, IsNamedVorbixUnderTheDesktopsDataFolderWhateverTheWindowsAreCalled)
+{
+    QTemporaryDir home;
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    const QString savedName = QCoreApplication::applicationName();
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    for (const QString& name : {QStringLiteral("Vorbix"), QStringLiteral("vorbix-text")}) {
+        SCOPED_TRACE(name.toStdString());
+        QCoreApplication::setApplicationName(name);
+        EXPECT_EQ(playerDataFolder(), home.filePath(QStringLiteral("vorbix")));
+    }
+    QCoreApplication::setApplicationName(savedName);
+    if (savedDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedDataHome);
 }
