@@ -127,6 +127,9 @@ void giveReminder(Program& program)
                                   QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }
 
-void playReminderSound(Program& program) { program.platform.playSound(dataFilePath(program.directory, ReminderSoundFileName)); }
+void playReminderSound(Program& program)
+{
+    program.platform.playSound(dataFilePath(program.directory, ReminderSoundFileName));
+}
 
 }  // namespace vorbix
