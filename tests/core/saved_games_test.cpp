@@ -337,7 +337,9 @@ TEST_F(SavedGames, AnOpenedGameShowsItsClocksAtOnce)
         EXPECT_EQ(f.program.display.gameClock, QStringLiteral("00:12:34")) << finished;
         EXPECT_EQ(f.program.display.turnClock, QStringLiteral("00:00")) << finished;
         f.platform.advance(3000);
-        if (finished) EXPECT_EQ(f.program.display.gameClock, QStringLiteral("00:12:34")) << "a finished game's clock stands";
+        if (finished) {
+            EXPECT_EQ(f.program.display.gameClock, QStringLiteral("00:12:34")) << "a finished game's clock stands";
+        }
     }
 }
 
