@@ -38,6 +38,31 @@ TEST(PlayedName, CutsToTenCharactersNeverHalfACharacter)
     }
 }
 
+TEST(PlayerName, HoldsNoControlCharacterEachBecomesABlank)
+{
+    struct Case {
+        const char* what;
+        QString typed;
+        QString kept;
+    };
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const Case cases[] = {
+        {"a pasted line feed", QStringLiteral("Ann\nBob"), QStringLiteral("Ann Bob")},
+        {"a pasted CR LF, one blank each", QStringLiteral("Ann\r\nBob"), QStringLiteral("Ann  Bob")},
+        {"a tab", QStringLiteral("Ann\tBob"), QStringLiteral("Ann Bob")},
+        {"C0, DEL and C1 controls", QStringLiteral("A\x1b" "B\x7f" "C") + QChar(0x85) + QChar(0x9f),
+         QStringLiteral("A B C  ")},
+        {"line and paragraph separators", QStringLiteral("A\u2028" "B\u2029"), QStringLiteral("A B ")},
+        {"letters, blanks and characters beyond the basic plane stay",
+         QString::fromUtf8("Zoë ") + emoji + QStringLiteral(" \u00A0,"), QString::fromUtf8("Zoë ") + emoji + QStringLiteral(" \u00A0,")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(withoutControlCharacters(c.typed), c.kept);
+    }
+    EXPECT_EQ(characterCount(emoji + QStringLiteral("ab")), 3);
+}
+
 TEST(StartDialogPlay, RefusesAnEmptyBoxOfTheChosenPanelOnly)
 {
     ScriptedPlatform platform;
