@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/twips.h"
 #include "ui/focus_sink.h"
+#include "ui/name_validator.h"
 #include "ui/select_all_line_edit.h"
 
 namespace vorbix {
@@ -131,11 +132,15 @@ QFrame* StartDialog::buildModePanel(GameMode mode, const QString& title)
         auto* name = new SelectAllLineEdit(panel);
         name->setObjectName(QStringLiteral("TxtName%1_%2").arg(index + 1).arg(box + 1));
         name->setGeometry(twipsRect(600, 820 + 800 * box, 4200, 360));
+        name->setValidator(new NameValidator(name));
         nameBoxesOfMode[index][box] = name;
     }
     auto* playButton = button(QStringLiteral("Play . . ."), QStringLiteral("CmdPlay%1").arg(index + 1), panel,
                               {1900, 2150, 1600, 400});
     connect(playButton, &QPushButton::clicked, this, [this, mode] { play(mode); });
+    // Enter in a name box presses "Play . . ." of its panel.
+    for (QLineEdit* name : nameBoxesOfMode[index])
+        if (name) connect(name, &QLineEdit::returnPressed, playButton, &QPushButton::click);
     return panel;
 }
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include "ui/start_dialog.h"
 
 using namespace vorbix;
+
+Q_DECLARE_METATYPE(vorbix::GameMode)
 
 class StartDialogTest : public QObject {
     Q_OBJECT
@@ -119,6 +122,59 @@ private slots:
         QCOMPARE(played->name1, QStringLiteral("Paul"));
         QCOMPARE(program.settings.classicName2, QStringLiteral("Hidden two"));
         QCOMPARE(program.settings.duplicateName1, QStringLiteral("Hidden three"));
+    }
+
+    void pastedNamesHoldNoControlCharacter_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("line feed") << QStringLiteral("Ann\nBob") << QStringLiteral("Ann Bob");
+        QTest::newRow("CR LF") << QStringLiteral("Ann\r\nBob") << QStringLiteral("Ann  Bob");
+        QTest::newRow("tab") << QStringLiteral("Ann\tBob") << QStringLiteral("Ann Bob");
+        QTest::newRow("escape and a C1 control") << QStringLiteral("Ann\x1b") + QChar(0x85) + QStringLiteral("Bob")
+                                                 << QStringLiteral("Ann  Bob");
+    }
+
+    void pastedNamesHoldNoControlCharacter()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        std::unique_ptr<StartDialog> dialog(openDialog());
+        click(child<QRadioButton>(dialog.get(), "OptMode2"));
+        auto* second = child<QLineEdit>(dialog.get(), "TxtName2_2");
+        second->setFocus();
+        second->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(second, QKeySequence::Paste);
+        QCOMPARE(second->text(), kept);
+        platform.queueRandom(0.2);
+        click(child<QPushButton>(dialog.get(), "CmdPlay2"));
+        QVERIFY(played);
+        QCOMPARE(played->name2, kept);
+        QCOMPARE(program.settings.classicName2, kept);
+    }
+
+    void enterInANameBoxPlaysItsPanel_data()
+    {
+        QTest::addColumn<QString>("modeButton");
+        QTest::addColumn<QString>("nameBox");
+        QTest::addColumn<GameMode>("mode");
+        QTest::newRow("Training") << "OptMode1" << "TxtName1_1" << GameMode::Training;
+        QTest::newRow("Classic, second box") << "OptMode2" << "TxtName2_2" << GameMode::Classic;
+        QTest::newRow("Duplicate, first box") << "OptMode3" << "TxtName3_1" << GameMode::Duplicate;
+    }
+
+    void enterInANameBoxPlaysItsPanel()
+    {
+        QFETCH(QString, modeButton);
+        QFETCH(QString, nameBox);
+        QFETCH(GameMode, mode);
+        std::unique_ptr<StartDialog> dialog(openDialog());
+        click(child<QRadioButton>(dialog.get(), qPrintable(modeButton)));
+        if (mode == GameMode::Classic) platform.queueRandom(0.2);
+        QTest::keyClick(child<QLineEdit>(dialog.get(), qPrintable(nameBox)), Qt::Key_Return);
+        QVERIFY(played);
+        QCOMPARE(played->mode, mode);
     }
 
     void infoShowsItsText()
