@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace vorbix {
 
@@ -12,6 +13,12 @@ bool pressDefaultButton(const QKeyEvent* event, QAbstractButton* button)
     if (!isEnterKey(event) || !button->isEnabled()) return false;
     button->click();
     return true;
+}
+
+void closeOnEscape(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 }  // namespace vorbix

@@ -52,6 +52,7 @@ DictionaryWindow::DictionaryWindow(Program& program)
     setWindowTitle(QStringLiteral("Dictionary"));
     setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight)));
     buildLayout();
+    closeOnEscape(this);
 }
 
 void DictionaryWindow::buildLayout()

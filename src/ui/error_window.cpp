@@ -12,6 +12,7 @@
 #include "model/line_break.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
+#include "ui/default_button.h"
 
 namespace vorbix {
 
@@ -55,6 +56,7 @@ ErrorWindow::ErrorWindow(Program& program, Hooks hooks)
     setStyleSheet(QStringLiteral("QWidget#FrmErr { background: rgb(192, 192, 192); }"));
     buildLayout();
     buildDownloadFrame();
+    closeOnEscape(this);
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     fillTimer = runLater(program.platform, 100, [this] { fill(); });
 }

@@ -67,6 +67,7 @@ HistoryWindow::HistoryWindow(Program& program, QWidget* owner)
     QPushButton* exit = addButton(QStringLiteral("CmdFerme"), QStringLiteral("Exit"), {3290, 5760, 2200, 420});
     connect(exit, &QPushButton::clicked, this, &HistoryWindow::hideWindow);
 
+    closeOnEscape(this);
     program.historyView = this;
     historyChanged();
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());

@@ -73,6 +73,7 @@ WordFinderWindow::WordFinderWindow(Program& program, QPoint mainWindowCorner)
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("QWidget#FrmMLPL { background: rgb(192, 192, 192); }"));
     buildLayout();
+    closeOnEscape(this);
     const int top = mainWindowCorner.y() - twipsToPixels(AboveMainWindow);
     move(mainWindowCorner.x(), top < 0 ? twipsToPixels(TopOfScreen) : top);
     if (program.game) searchBox->setText(rackLetters(*program.game));
