@@ -108,6 +108,13 @@ void DictionaryWindow::setAnswerVisible(bool visible)
     for (QLabel* shown : {firstLine, lastLine, answerWord, verdict}) shown->setVisible(visible);
 }
 
+void DictionaryWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The word box is the window's only input: typing goes there at once.
+    wordBox->setFocus();
+}
+
 void DictionaryWindow::closeEvent(QCloseEvent* event)
 {
     // Accepted without deleting: the window is only hidden and keeps its content.

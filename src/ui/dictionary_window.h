@@ -19,6 +19,7 @@ public:
     explicit DictionaryWindow(Program& program);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

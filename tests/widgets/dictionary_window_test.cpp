@@ -76,6 +76,17 @@ private slots:
         QVERIFY(platform->shown.empty());
     }
 
+    void theWordBoxTakesTheFocusAtEachOpening()
+    {
+        QTRY_COMPARE(QApplication::focusWidget(), wordBox());
+        control<QPushButton>("CmdFerme")->setFocus();
+        shell->dictionaryWindow()->close();
+        shell->openDictionary();
+        QTRY_COMPARE(QApplication::focusWidget(), wordBox());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("za"));
+        QCOMPARE(wordBox()->text(), QStringLiteral("za"));
+    }
+
     void answersEachWord_data()
     {
         QTest::addColumn<QString>("typed");
