@@ -12,6 +12,7 @@
 #include "game/word_finder_search.h"
 #include "platform/twips.h"
 #include "ui/default_button.h"
+#include "ui/fitted_font.h"
 #include "ui/focus_sink.h"
 
 namespace vorbix {
@@ -47,6 +48,15 @@ QLabel* label(const QString& text, const QString& name, QWidget* parent, QRect t
     shown->setGeometry(twipsRect(twips));
     shown->setStyleSheet(style);
     return shown;
+}
+
+// The search text in bold 12 points, smaller when nine wide capitals need it.
+QFont searchFont()
+{
+    QFont font;
+    font.setPointSize(12);
+    font.setBold(true);
+    return font;
 }
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent, QRect twips)
@@ -122,8 +132,9 @@ void WordFinderWindow::buildSearchPanel(int left)
     searchBox = new QLineEdit(box);
     searchBox->setObjectName(QStringLiteral("TxtRech"));
     searchBox->setAlignment(Qt::AlignCenter);
-    searchBox->setStyleSheet(QStringLiteral("background: white; font: bold 12pt;"));
-    searchBox->setGeometry(twipsRect(80, 150, 1240, 400));
+    searchBox->setStyleSheet(QStringLiteral("background: white;"));
+    searchBox->setFont(searchFont());
+    searchBox->setGeometry(twipsRect(30, 150, 1340, 400));
     connect(searchBox, &QLineEdit::textChanged, this, &WordFinderWindow::searchTextChanged);
     lengthLabel = label(QStringLiteral("0"), QStringLiteral("LblLen"), this, {left + 1450, ColumnTop + 150, 450, 400},
                         QStringLiteral("font-weight: bold;"));
@@ -154,6 +165,7 @@ void WordFinderWindow::searchTextChanged(const QString& text)
         return;
     }
     lengthLabel->setText(QString::number(text.size()));
+    searchBox->setFont(fontFittedTo(searchFont(), text, textRoomOf(searchBox)));
 }
 
 void WordFinderWindow::refill()

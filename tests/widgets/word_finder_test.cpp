@@ -187,6 +187,39 @@ private slots:
         QCOMPARE(listed(4), (QStringList{"ZONA", "NAZO"}));
     }
 
+    void theSearchBoxShowsNineCapitalsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nine W") << QStringLiteral("WWWWWWWWW");
+        QTest::newRow("a rack with a blank") << QStringLiteral("BDEGOS?");
+        QTest::newRow("nine letters") << QStringLiteral("STRANGERS");
+        QTest::newRow("two letters") << QStringLiteral("ZA");
+    }
+
+    // The box's ink spans the whole text: a scrolled or cut text shows less of it.
+    void theSearchBoxShowsNineCapitalsWhole()
+    {
+        QFETCH(QString, text);
+        openOnRack("");
+        searchBox()->setText(text);
+        const QFontMetrics metrics(searchBox()->font());
+        QVERIFY(metrics.horizontalAdvance(text) < searchBox()->contentsRect().width());
+        QVERIFY(searchBox()->font().bold());
+
+        const QImage image = searchBox()->grab().toImage();
+        int left = image.width();
+        int right = -1;
+        for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+            for (int x = 2; x < image.width() - 2; ++x)
+                if (image.pixelColor(x, y).lightness() < 96) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const int ink = metrics.tightBoundingRect(text).width();
+        QVERIFY2(right - left + 1 >= ink - 2, qPrintable(QStringLiteral("%1 of %2 pixels shown").arg(right - left + 1).arg(ink)));
+        QVERIFY(left > 3 && right < image.width() - 4);
+    }
+
     void infoExplainsTheFinder()
     {
         openOnRack("");
