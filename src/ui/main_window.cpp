@@ -21,6 +21,7 @@
 #include "ui/about_window.h"
 #include "ui/command_icons.h"
 #include "ui/diagnostics_panel.h"
+#include "ui/fitted_font.h"
 #include "ui/focus_sink.h"
 #include "ui/history_window.h"
 #include "ui/options_window.h"
@@ -33,10 +34,15 @@ namespace {
 
 const QString Green = QStringLiteral("color: #00ff00;");
 const QString Yellow = QStringLiteral("color: yellow;");
-const QString YellowBold = QStringLiteral("color: yellow; font-weight: bold;");
 const QString Cyan = QStringLiteral("color: cyan;");
 const QString White = QStringLiteral("color: white;");
 constexpr int CellHeight = 255;
+
+QFont bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
 
 }  // namespace
 
@@ -109,36 +115,37 @@ void MainWindow::buildScoreTable()
         const char* text;
         int left;
         int top;
+        // Names reach the points column and points the letters column, so that both show whole.
+        int width;
         const QString& style;
         const char* tooltip;
     };
     const Cell cells[] = {
-        {"LblHeadPlayer", "Player", 8160, 2520, Green, ""},
-        {"LblHeadPoints", "Pts", 9360, 2520, Green, ""},
-        {"LblHeadLetters", "Letters", 9780, 2520, Green, ""},
-        {"LblHeadAverage", "Aver.", 10770, 2520, Green, ""},
-        {"LblNJ11", "", 8100, 2820, YellowBold, "Player's name"},
-        {"LblTotJ1", "0", 9300, 2820, Yellow, "Points"},
-        {"LblLJ1", "", 9720, 2820, Cyan, "Letters in player's strand"},
-        {"LblMoyJ1", "", 10800, 2820, White, "Average"},
-        {"LblNJ22", "", 8100, 3120, YellowBold, "Player's name"},
-        {"LblTotJ2", "0", 9300, 3120, Yellow, "Points"},
-        {"LblLJ2", "", 9720, 3120, Cyan, "Letters in player's strand"},
-        {"LblMoyJ2", "", 10800, 3120, White, "Average"},
-        {"LblHeadTurn", "Turn/Time", 8040, 3630, Green, ""},
-        {"LblHeadTime", "Time", 9300, 3630, Green, ""},
-        {"LblHeadGameAverage", "Aver.", 10140, 3630, Green, ""},
-        {"LblHeadTotal", "Total", 10800, 3630, Green, ""},
-        {"LblTirage", "1", 8100, 3930, White, "Turn"},
-        {"LblTps1", "00:00", 8640, 3930, Yellow, "Turn/Game timing"},
-        {"LblTps2", "00:00:00", 9240, 3930, White, "Game timing"},
-        {"LblMoyenne", "", 10140, 3930, White, "Average"},
-        {"LblTotal", "0", 10800, 3930, White, "Total points"},
+        {"LblHeadPlayer", "Player", 8160, 2520, 900, Green, ""},
+        {"LblHeadPoints", "Pts", 9360, 2520, 900, Green, ""},
+        {"LblHeadLetters", "Letters", 9780, 2520, 900, Green, ""},
+        {"LblHeadAverage", "Aver.", 10770, 2520, 900, Green, ""},
+        {"LblNJ11", "", 8100, 2820, 1200, Yellow, "Player's name"},
+        {"LblTotJ1", "0", 9300, 2820, 420, Yellow, "Points"},
+        {"LblLJ1", "", 9720, 2820, 1100, Cyan, "Letters in player's strand"},
+        {"LblMoyJ1", "", 10800, 2820, 900, White, "Average"},
+        {"LblNJ22", "", 8100, 3120, 1200, Yellow, "Player's name"},
+        {"LblTotJ2", "0", 9300, 3120, 420, Yellow, "Points"},
+        {"LblLJ2", "", 9720, 3120, 1100, Cyan, "Letters in player's strand"},
+        {"LblMoyJ2", "", 10800, 3120, 900, White, "Average"},
+        {"LblHeadTurn", "Turn/Time", 8040, 3630, 900, Green, ""},
+        {"LblHeadTime", "Time", 9300, 3630, 900, Green, ""},
+        {"LblHeadGameAverage", "Aver.", 10140, 3630, 900, Green, ""},
+        {"LblHeadTotal", "Total", 10800, 3630, 900, Green, ""},
+        {"LblTirage", "1", 8100, 3930, 900, White, "Turn"},
+        {"LblTps1", "00:00", 8640, 3930, 900, Yellow, "Turn/Game timing"},
+        {"LblTps2", "00:00:00", 9240, 3930, 900, White, "Game timing"},
+        {"LblMoyenne", "", 10140, 3930, 900, White, "Average"},
+        {"LblTotal", "0", 10800, 3930, 900, White, "Total points"},
     };
     for (const Cell& cell : cells) {
-        const int width = QString::fromLatin1(cell.name).startsWith(QLatin1String("LblL")) ? 1100 : 900;
         QLabel* label = addLabel(QString::fromLatin1(cell.name), QString::fromLatin1(cell.text),
-                                 {cell.left, cell.top, width, CellHeight}, cell.style);
+                                 {cell.left, cell.top, cell.width, CellHeight}, cell.style);
         label->setToolTip(QString::fromLatin1(cell.tooltip));
     }
     closingRule = new QWidget(this);
@@ -261,12 +268,18 @@ void MainWindow::displayChanged()
     auto set = [this](const char* name, const QString& text) {
         findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
     };
-    set("LblNJ11", game.player1.name);
-    set("LblTotJ1", QString::number(game.player1.score));
+    // Names and points show whole, in a smaller size of their font when they are too wide.
+    auto setWhole = [this](const char* name, const QString& text, const QFont& font) {
+        auto* label = findChild<QLabel*>(QString::fromLatin1(name));
+        label->setFont(fontFittedTo(font, text, label->contentsRect().width()));
+        label->setText(text);
+    };
+    setWhole("LblNJ11", game.player1.name, bold(font()));
+    setWhole("LblTotJ1", QString::number(game.player1.score), font());
     set("LblLJ1", display.rackLetters[1]);
     set("LblMoyJ1", game.player1.average);
-    set("LblNJ22", game.player2.name);
-    set("LblTotJ2", QString::number(game.player2.score));
+    setWhole("LblNJ22", game.player2.name, bold(font()));
+    setWhole("LblTotJ2", QString::number(game.player2.score), font());
     set("LblLJ2", display.rackLetters[2]);
     set("LblMoyJ2", game.player2.average);
     set("LblTirage", QString::number(game.turnNumber));

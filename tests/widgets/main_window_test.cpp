@@ -180,6 +180,41 @@ private slots:
         QIcon::setFallbackSearchPaths(fallbackPaths);
     }
 
+    void namesAndFourDigitScoresShowWholeBesideTheirNeighbours_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("score");
+        QTest::newRow("ten wide capitals") << QStringLiteral("WWWWWWWWWW") << 1234;
+        QTest::newRow("a ten-letter name") << QStringLiteral("Alexandrin") << 9999;
+        QTest::newRow("a negative score") << QStringLiteral("MMMMMMMMMM") << -999;
+    }
+
+    void namesAndFourDigitScoresShowWholeBesideTheirNeighbours()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, score);
+        platform->queueAnswer(MessageAnswer::Ok);
+        open(GameMode::Classic);
+        GameState& game = *program->game;
+        game.player1.name = game.player2.name = name;
+        game.player1.score = game.player2.score = score;
+        window->displayChanged();
+        const auto label = [this](const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name)); };
+        const auto showsWhole = [](const QLabel* shown) {
+            return QFontMetrics(shown->font()).horizontalAdvance(shown->text()) <= shown->contentsRect().width();
+        };
+        const char* const rows[][3] = {{"LblNJ11", "LblTotJ1", "LblLJ1"}, {"LblNJ22", "LblTotJ2", "LblLJ2"}};
+        for (const auto& [nameLabel, pointsLabel, lettersLabel] : rows) {
+            QCOMPARE(label(nameLabel)->text(), name);
+            QCOMPARE(label(pointsLabel)->text(), QString::number(score));
+            QVERIFY2(showsWhole(label(nameLabel)), nameLabel);
+            QVERIFY2(showsWhole(label(pointsLabel)), pointsLabel);
+            QVERIFY(label(nameLabel)->font().bold());
+            QVERIFY(label(nameLabel)->geometry().right() < label(pointsLabel)->x());
+            QVERIFY(label(pointsLabel)->geometry().right() < label(lettersLabel)->x());
+        }
+    }
+
     void closingAsksToQuitAndWritesTheSettings()
     {
         open(GameMode::Training);
