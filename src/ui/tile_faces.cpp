@@ -3,11 +3,13 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 #include <QtMath>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 
@@ -67,6 +69,12 @@ constexpr QPointF BlankLetterBackOnRackAt{110, 30};
 constexpr qreal BlankLetterEm = 400;  // a 20-point face
 constexpr qreal MarkEm = 160;
 constexpr qreal TextRim = 24;
+// The letter keeps clear of the value by the value's rim, and of the light bevel by as much.
+constexpr qreal ValueClearance = TextRim / 2;
+constexpr qreal LetterInnermost = EdgeWidth + ValueClearance;
+constexpr qreal ShiftStep = 2;
+constexpr qreal ScaleStep = 0.01;
+constexpr qreal SmallestScale = 0.5;
 
 // A wavy grain line across the slot: its height, how far it bends, its width and whether it is darker than the wood.
 struct GrainLine {
@@ -179,15 +187,57 @@ void drawTileBody(QPainter& painter)
 }
 
 // Capitals share one baseline and one height, whatever their shape.
-void drawLetter(QPainter& painter, char letter)
+QPainterPath centredLetter(char letter)
 {
     const QString text(QChar::fromLatin1(letter));
     const qreal capHeightPerEm = QFontMetricsF(faceFont(1000, true)).capHeight() / 1000;
     const QFont font = fittedToWidth(faceFont(LetterCapHeight / capHeightPerEm, true), text, LetterMaxWidth);
     const QRectF glyph = QFontMetricsF(font).tightBoundingRect(text);
-    painter.setPen(QColor(LetterColour));
-    painter.setFont(font);
-    painter.drawText(QPointF(LetterCentre.x() - glyph.center().x(), LetterCentre.y() + LetterCapHeight / 2), text);
+    QPainterPath path;
+    path.addText(QPointF(LetterCentre.x() - glyph.center().x(), LetterCentre.y() + LetterCapHeight / 2), font, text);
+    return path;
+}
+
+// The value's digits, right-aligned in the value box.
+QPainterPath valuePath(int value)
+{
+    const QFont font = faceFont(ValueEm, true);
+    const QString text = QString::number(value);
+    const QRectF glyph = QFontMetricsF(font).tightBoundingRect(text);
+    QPainterPath path;
+    path.addText(QPointF(ValueRight, ValueBox.center().y()) - QPointF(glyph.right(), glyph.center().y()), font, text);
+    return path;
+}
+
+// Where the value would cover a stroke of the letter, the letter moves left, then up,
+// then shrinks toward its top left corner, just as far as it must to clear the value.
+QPainterPath letterClearOf(const QPainterPath& centred, const QPainterPath& value)
+{
+    const QRectF covered = value.boundingRect().adjusted(-ValueClearance, -ValueClearance, ValueClearance, ValueClearance);
+    QPainterPath moved = centred;
+    while (moved.intersects(covered) && moved.boundingRect().left() - ShiftStep >= LetterInnermost) moved.translate(-ShiftStep, 0);
+    while (moved.intersects(covered) && moved.boundingRect().top() - ShiftStep >= LetterInnermost) moved.translate(0, -ShiftStep);
+    const QPointF corner = moved.boundingRect().topLeft();
+    QPainterPath shrunk = moved;
+    for (qreal scale = 1 - ScaleStep; shrunk.intersects(covered) && scale >= SmallestScale; scale -= ScaleStep)
+        shrunk = QTransform::fromTranslate(corner.x(), corner.y()).scale(scale, scale).translate(-corner.x(), -corner.y()).map(moved);
+    return shrunk;
+}
+
+// Each letter with each value is laid out once: the search for room is too slow for every repaint.
+const QPainterPath& letterOnTile(char letter, int value)
+{
+    static std::map<std::pair<char, int>, QPainterPath> laidOut;
+    const auto key = std::make_pair(letter, value);
+    auto found = laidOut.find(key);
+    if (found == laidOut.end()) found = laidOut.emplace(key, letterClearOf(centredLetter(letter), valuePath(value))).first;
+    return found->second;
+}
+
+void drawLetter(QPainter& painter, const TileLook& look)
+{
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(letterOnTile(look.letter, look.value), QColor(LetterColour));
 }
 
 // A blank's letter stands like a label from its top-left corner; once back on a rack it sits a little lower and to the right.
@@ -200,22 +250,16 @@ void drawBlankLetter(QPainter& painter, const TileLook& look)
     painter.drawText(QRectF(at, QSizeF(Side, Side)), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-// Small texts sit over the letter's corner: a rim of the tile's yellow keeps them readable.
-void drawRimmedText(QPainter& painter, QPointF baseline, const QFont& font, const QString& text, QRgb colour)
+// Small texts may sit over a blank's letter or a letter's corner: a rim of the tile's yellow keeps them readable.
+void drawRimmed(QPainter& painter, const QPainterPath& path, QRgb colour)
 {
-    QPainterPath path;
-    path.addText(baseline, font, text);
     painter.strokePath(path, QPen(QColor(TileBody), TextRim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, QColor(colour));
 }
 
 void drawValue(QPainter& painter, const TileLook& look)
 {
-    const QFont font = faceFont(ValueEm, true);
-    const QString text = QString::number(look.blank ? 0 : look.value);
-    const QRectF glyph = QFontMetricsF(font).tightBoundingRect(text);
-    const QPointF baseline = QPointF(ValueRight, ValueBox.center().y()) - QPointF(glyph.right(), glyph.center().y());
-    drawRimmedText(painter, baseline, font, text, look.valueEnabled ? ValueColour : DisabledValueColour);
+    drawRimmed(painter, valuePath(look.blank ? 0 : look.value), look.valueEnabled ? ValueColour : DisabledValueColour);
 }
 
 void drawMark(QPainter& painter, SquareKind kind)
@@ -223,8 +267,9 @@ void drawMark(QPainter& painter, SquareKind kind)
     const std::optional<QRgb> colour = coloursOf(kind).mark;
     if (!colour) return;
     const QFont font = faceFont(MarkEm, true);
-    const QPointF baseline(EdgeWidth, EdgeWidth + QFontMetricsF(font).ascent());
-    drawRimmedText(painter, baseline, font, QStringLiteral(" 0"), *colour);
+    QPainterPath path;
+    path.addText(QPointF(EdgeWidth, EdgeWidth + QFontMetricsF(font).ascent()), font, QStringLiteral(" 0"));
+    drawRimmed(painter, path, *colour);
 }
 
 }  // namespace
@@ -266,7 +311,7 @@ void paintTile(QPainter& painter, const QRectF& tile, const TileLook& look)
     if (look.blank)
         drawBlankLetter(painter, look);
     else
-        drawLetter(painter, look.letter);
+        drawLetter(painter, look);
     drawValue(painter, look);
     drawMark(painter, look.mark);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "model/premiums.h"
+#include "model/tiles.h"
 #include "ui/tile_faces.h"
 
 using namespace vorbix;
@@ -179,6 +180,34 @@ private slots:
             QVERIFY(std::abs(letter.center().x() - Side / 2) < Side * 0.06);
             QVERIFY(!pixelsNear(image, ValueBox, Red, 10).isEmpty());
             QVERIFY(pixelsNear(image, QRectF(0, 0, Side, Side), DarkRed, 20).isEmpty());
+        }
+    }
+
+    void noValueCoversAStrokeOfItsLetter_data()
+    {
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<int>("value");
+        for (const LetterRow& row : LetterRows)
+            if (row.letter != BlankLetter)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QChar::fromLatin1(row.letter)).arg(row.value))) << row.letter << row.value;
+    }
+
+    // The value's yellow rim would eat any stroke within reach of its digits: the letter's ink keeps out of there.
+    void noValueCoversAStrokeOfItsLetter()
+    {
+        QFETCH(char, letter);
+        QFETCH(int, value);
+        constexpr qreal Rim = 12;
+        const auto dark = [](const QColor& p) { return std::max({p.red(), p.green(), p.blue()}) <= 110; };
+        for (qreal ratio : {1.0, 2.0, 4.0}) {
+            const QImage image = paintedTile(ratio, letterTile(letter, value));
+            const qreal pixel = Side / image.width();
+            const QRectF digits = boundsOf(image, Red, 10);
+            QVERIFY(!digits.isEmpty());
+            const QRectF reach = digits.adjusted(-(Rim - pixel), -(Rim - pixel), Rim - pixel, Rim - pixel);
+            QVERIFY2(pixelsWhere(image, reach, dark).isEmpty(), qPrintable(QStringLiteral("at %1 pixels a tile").arg(image.width())));
+            // Moved or shrunk, the letter stays a letter of the face.
+            QVERIFY(boundsOf(image, Black, 40).height() > Side * 2 / 3 * 0.7);
         }
     }
 
