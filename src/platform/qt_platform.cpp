@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/empty_caption.h"
 #include "platform/qt_game_dialogs.h"
 #include "platform/twips.h"
 
@@ -107,6 +108,7 @@ MessageAnswer QtPlatform::showMessage(const MessageBox& box)
     for (const ButtonChoice& choice : choices) message.addButton(choice.qt);
     const int defaultIndex = std::clamp(box.defaultButton, 0, static_cast<int>(choices.size()) - 1);
     message.setDefaultButton(choices[defaultIndex].qt);
+    keepCaptionEmpty(&message);
     const int pressed = message.exec();
     for (const ButtonChoice& choice : choices)
         if (choice.qt == pressed) return choice.answer;
@@ -125,6 +127,7 @@ QString QtPlatform::askText(const InputBox& box)
         const QPoint origin = dialog.parentWidget() ? dialog.parentWidget()->pos() : QPoint();
         dialog.move(origin + twipsToPixels(*box.position));
     }
+    keepCaptionEmpty(&dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
