@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "game/error_report.h"
 #include "platform/twips.h"
 #include "ui/version.h"
 
@@ -70,23 +71,25 @@ AboutWindow::AboutWindow(QWidget* owner)
     addBand(this);
     centredLabel(QStringLiteral("Version ") + ProgramVersion, QStringLiteral("LblVersion"), this, 1050);
     const QString link = QStringLiteral("color: blue; text-decoration: underline;");
-    centredLabel(QStringLiteral("www.example.org"), QStringLiteral("LblWeb"), this, 1400)->setStyleSheet(link);
-    centredLabel(QStringLiteral("vorbix@example.org"), QStringLiteral("LblMail"), this, 1680)->setStyleSheet(link);
+    centredLabel(MakerWebAddress, QStringLiteral("LblWeb"), this, 1400)->setStyleSheet(link);
+    centredLabel(MakerMailAddress, QStringLiteral("LblMail"), this, 1680)->setStyleSheet(link);
     const std::array<QString, 4> lines{
         QStringLiteral("Worvane software for one or two players."), QStringLiteral("Training mode  -  Duplicate mode"),
         QStringLiteral("Word-research  -  Utility program"), QStringLiteral("English, french, spanish dictionnary")};
     for (int i = 0; i < 4; ++i) centredLabel(lines[i], QStringLiteral("LblLine%1").arg(i + 1), this, 2050 + 280 * i);
     addCredits(this);
 
-    auto* separator = new QFrame(this);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    separator->setGeometry(twipsRect(150, 4450, WindowWidth - 300, 30));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("CmdFerme"));
-    ok->setGeometry(twipsRect(2100, 4650, 1200, 375));
+    ok->setGeometry(twipsRect(2100, 4500, 1200, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // Under the button, near the bottom.
+    auto* separator = new QFrame(this);
+    separator->setObjectName(QStringLiteral("LinSeparator"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setGeometry(twipsRect(150, WindowHeight - 240, WindowWidth - 300, 30));
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/error_report.h"
 #include "platform/twips.h"
 #include "ui/about_window.h"
 
@@ -81,6 +83,18 @@ private slots:
         QCOMPARE(text(about, "LblRole3"), QStringLiteral("Programming"));
         QCOMPARE(child<QWidget>(about, "FraCredits")->findChildren<QLabel*>().size(), 3);
         QCOMPARE(child<QPushButton>(about, "CmdFerme")->text(), QStringLiteral("OK"));
+        about->close();
+    }
+
+    void givesTheAddressesOfTheErrorWindowAndEndsWithItsSeparator()
+    {
+        QPointer<AboutWindow> about = openOverOwner();
+        QCOMPARE(text(about, "LblWeb"), MakerWebAddress);
+        QCOMPARE(text(about, "LblMail"), MakerMailAddress);
+        const QRect separator = child<QFrame>(about, "LinSeparator")->geometry();
+        QVERIFY(separator.top() > child<QPushButton>(about, "CmdFerme")->geometry().bottom());
+        QVERIFY(about->rect().contains(separator));
+        QVERIFY(about->height() - separator.bottom() < twipsToPixels(300));
         about->close();
     }
 
