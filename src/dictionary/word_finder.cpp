@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "model/game_state.h"
+#include "model/text_columns.h"
 
 namespace vorbix {
 
@@ -161,7 +162,7 @@ FoundWords findWords(const WordList& list, const QString& text)
 
 QString rackLetters(const GameState& game) { return rackText(game, rackOfCurrentPlayer(game)); }
 
-bool canLookFor(const QString& text) { return text.size() > 1; }
+bool canLookFor(const QString& text) { return characterCount(text) > 1; }
 
 QStringList wordsOf(const WordList& list, const std::vector<int>& entries)
 {

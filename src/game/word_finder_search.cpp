@@ -1,6 +1,7 @@
 #include "game/word_finder_search.h"
 
 #include "game/program.h"
+#include "model/player_names.h"
 #include "platform/platform.h"
 
 namespace vorbix {
@@ -57,7 +58,7 @@ QString cutSearchText(Program& program, const QString& typed)
 {
     program.platform.showMessage({QStringLiteral("Researching is only possible for nine-letter or shorter words."),
                                   QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
-    return typed.left(MaxSearchLength);
+    return firstCharacters(typed, MaxSearchLength);
 }
 
 }  // namespace vorbix

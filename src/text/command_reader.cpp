@@ -1,5 +1,6 @@
 #include "text/command_reader.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -9,7 +10,9 @@
 
 #include "dictionary/dictionary_answer.h"
 #include "model/game_state.h"
+#include "model/player_names.h"
 #include "model/square.h"
+#include "model/text_columns.h"
 
 namespace vorbix {
 
@@ -113,14 +116,15 @@ QString answerName(MessageAnswer answer)
 QString quoted(const QString& token)
 {
     constexpr int Shown = 24;
-    const QString shown = token.size() > Shown ? token.left(Shown) + QStringLiteral("...") : token;
+    const QString shown = characterCount(token) > Shown ? firstCharacters(token, Shown) + QStringLiteral("...") : token;
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
-bool isRefusedCharacter(QChar c)
+// Judged by whole characters: a character beyond the basic plane is a letter like any other.
+bool isRefusedCharacter(char32_t c)
 {
-    if (c == QLatin1Char('\t')) return false;
-    switch (c.category()) {
+    if (c == U'\t') return false;
+    switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_Surrogate:
     case QChar::Other_NotAssigned:
@@ -140,7 +144,7 @@ std::variant<Ignored, QString, ReadError> textOf(QByteArrayView line)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(line);
     if (decoder.hasError()) return ReadError{QStringLiteral("the line is not UTF-8 text")};
-    for (const QChar c : text)
+    for (const char32_t c : text.toUcs4())
         if (isRefusedCharacter(c)) return ReadError{QStringLiteral("the line holds control characters")};
     QString trimmed = text;
     while (!trimmed.isEmpty() && (trimmed.front() == u' ' || trimmed.front() == u'\t')) trimmed.remove(0, 1);
@@ -318,7 +322,7 @@ Parsed argumentsOf(const VerbRow& row, const QStringList& arguments)
     }
     case Arguments::Word:
         if (auto error = expect(1)) return *error;
-        if (arguments[0].size() > DictionaryWordLength)
+        if (characterCount(arguments[0]) > DictionaryWordLength)
             return ReadError{QStringLiteral("the dictionary takes words of at most %1 characters").arg(DictionaryWordLength)};
         command.texts = arguments;
         return command;

@@ -5,6 +5,7 @@
 #include "game/new_game.h"
 #include "game/options.h"
 #include "game/pass_and_exchange.h"
+#include "game/player_names.h"
 #include "game/placement.h"
 #include "game/program.h"
 #include "game/saved_games.h"
@@ -169,7 +170,7 @@ void TextSession::lookUp(const QString& word)
 
 void TextSession::find(const QString& typed)
 {
-    const QString text = typed.size() > MaxSearchLength ? cutSearchText(program, typed) : typed;
+    const QString text = characterCount(typed) > MaxSearchLength ? cutSearchText(program, typed) : typed;
     if (!canLookFor(text)) {
         refuse(QStringLiteral("\"Look for\" needs a text of two characters or more"));
         return;

@@ -1,5 +1,6 @@
 #include "text/text_console.h"
 
+#include "game/player_names.h"
 #include "text/command_reader.h"
 
 namespace vorbix {
@@ -47,10 +48,10 @@ void TextConsole::echoLine(const QByteArray& line)
 {
     QString shown = printable(QString::fromUtf8(line));
     if (shown.endsWith(u'?') && line.endsWith('\r')) shown.chop(1);
-    if (shown.size() > EchoedCharacters) {
+    if (characterCount(shown) > EchoedCharacters) {
         const QString size = line.size() > MaxLineBytes ? QStringLiteral("more than %1").arg(MaxLineBytes)
                                                         : QString::number(line.size());
-        shown = shown.left(EchoedCharacters) + QStringLiteral("... (") + size + QStringLiteral(" bytes)");
+        shown = firstCharacters(shown, EchoedCharacters) + QStringLiteral("... (") + size + QStringLiteral(" bytes)");
     }
     print(QStringLiteral("< ") + shown);
 }

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "game/player_names.h"
 #include "game/program.h"
 #include "game/word_finder_search.h"
 #include "platform/twips.h"
@@ -160,11 +161,11 @@ void WordFinderWindow::refillAndSearch()
 void WordFinderWindow::searchTextChanged(const QString& text)
 {
     lookButton->setEnabled(canLookFor(text));
-    if (text.size() > MaxSearchLength) {
+    if (characterCount(text) > MaxSearchLength) {
         searchBox->setText(cutSearchText(program, text));
         return;
     }
-    lengthLabel->setText(QString::number(text.size()));
+    lengthLabel->setText(QString::number(characterCount(text)));
     searchBox->setFont(fontFittedTo(searchFont(), text, textRoomOf(searchBox)));
 }
 

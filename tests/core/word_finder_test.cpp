@@ -156,6 +156,16 @@ TEST_F(SearchWords, RefusedWithoutAList)
     EXPECT_EQ(platform.shown[0].icon, MessageIcon::Error);
 }
 
+TEST_F(SearchWords, CountsCharactersNotUtf16Units)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_FALSE(canLookFor(emoji));
+    EXPECT_TRUE(canLookFor(QStringLiteral("A") + emoji));
+    platform.queueAnswer(MessageAnswer::Ok);
+    EXPECT_EQ(cutSearchText(program, emoji.repeated(10)), emoji.repeated(9));
+    expectWarning(QStringLiteral("Researching is only possible for nine-letter or shorter words."));
+}
+
 TEST(RackLetters, FollowTileOrderOfTheCurrentRack)
 {
     GameState game = newGameState(GameMode::Classic, QStringLiteral("Anne"), QStringLiteral("Bob"), 1);

@@ -64,6 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"colour out of its buttons", "option boardColour 5", ""},
                     CommandCase{"a time without its colon", "option reminder2 0330", ""},
                     CommandCase{"a word longer than the dictionary box", "lookup ABCDEFGHIJKLMNOP", ""},
+                    CommandCase{"a name beyond the basic plane", "new training \xF0\x9F\x98\x80Zo\xC3\xAB",
+                                QString::fromUtf8("new training \xF0\x9F\x98\x80Zo\xC3\xAB")},
+                    CommandCase{"fifteen characters beyond the basic plane to look up",
+                                "lookup " + QByteArray("\xF0\x9F\x98\x80").repeated(15),
+                                QStringLiteral("lookup ") + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(15)},
+                    CommandCase{"sixteen characters to look up", "lookup " + QByteArray("\xF0\x9F\x98\x80").repeated(16), ""},
+                    CommandCase{"a text beyond the basic plane to find", "find A\xF0\x9F\x98\x80",
+                                QString::fromUtf8("find A\xF0\x9F\x98\x80")},
                     CommandCase{"no tick of 0 seconds", "tick 0", ""},
                     CommandCase{"invalid UTF-8", QByteArray("board \xff\xfe"), ""},
                     CommandCase{"a control character", QByteArray("board\x1b[2J"), ""},
@@ -83,6 +91,10 @@ TEST(CommandReader, ReasonsAreOneShortLine)
     const QString reason = reasonOf(readCommand("place 1 " + QByteArray(3000, 'Z')));
     EXPECT_FALSE(reason.contains(u'\n'));
     EXPECT_LT(reason.size(), 100);
+    // A quoted token is cut between characters, never inside one.
+    const QString quoted = reasonOf(readCommand(QByteArray("\xF0\x9F\x98\x80").repeated(30)));
+    EXPECT_EQ(QString::fromUtf8(quoted.toUtf8()), quoted);
+    EXPECT_TRUE(quoted.contains(QString::fromUtf8("\xF0\x9F\x98\x80").repeated(24) + QStringLiteral("...")));
 }
 
 TEST(AnswerReader, ButtonsOfTheBoxOnly)
