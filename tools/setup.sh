@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
     clang libclang-rt-14-dev
-    xdg-utils
+    xdg-utils libxcb1-dev
     desktop-file-utils appstream dpkg-dev file
 )
 

@@ -8,6 +8,7 @@
 #include "game/view_updates.h"
 #include "model/line_break.h"
 #include "model/player_names.h"
+#include "model/text_columns.h"
 #include "platform/platform.h"
 #include "storage/high_scores.h"
 

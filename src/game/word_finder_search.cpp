@@ -1,7 +1,7 @@
 #include "game/word_finder_search.h"
 
 #include "game/program.h"
-#include "model/player_names.h"
+#include "model/text_columns.h"
 #include "platform/platform.h"
 
 namespace vorbix {

@@ -1,5 +1,7 @@
 #include "model/player_names.h"
 
+#include "model/text_columns.h"
+
 namespace vorbix {
 
 namespace {
@@ -9,27 +11,7 @@ bool isControlCharacter(QChar c)
     return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
-// The UTF-16 units of the character that begins at a unit of the text.
-int unitsOfCharacterAt(const QString& text, qsizetype at)
-{
-    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
-}
-
 }  // namespace
-
-QString firstCharacters(const QString& text, int count)
-{
-    qsizetype units = 0;
-    for (int characters = 0; characters < count && units < text.size(); ++characters) units += unitsOfCharacterAt(text, units);
-    return text.left(units);
-}
-
-int characterCount(const QString& text)
-{
-    int characters = 0;
-    for (qsizetype units = 0; units < text.size(); units += unitsOfCharacterAt(text, units)) ++characters;
-    return characters;
-}
 
 QString playedName(const QString& typed) { return firstCharacters(typed, NameLength); }
 

@@ -6,12 +6,6 @@ namespace vorbix {
 
 constexpr int NameLength = 10;
 
-// The first characters of a text, never half of one.
-QString firstCharacters(const QString& text, int count);
-
-// The characters of a text, a pair of UTF-16 units counting as one.
-int characterCount(const QString& text);
-
 // The name a player plays under: the first ten characters typed.
 QString playedName(const QString& typed);
 

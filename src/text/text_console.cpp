@@ -1,6 +1,6 @@
 #include "text/text_console.h"
 
-#include "game/player_names.h"
+#include "model/text_columns.h"
 #include "text/command_reader.h"
 
 namespace vorbix {

@@ -1,6 +1,6 @@
 #include "ui/name_validator.h"
 
-#include "game/player_names.h"
+#include "model/player_names.h"
 
 namespace vorbix {
 

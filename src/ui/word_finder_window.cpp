@@ -8,9 +8,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "game/player_names.h"
 #include "game/program.h"
 #include "game/word_finder_search.h"
+#include "model/text_columns.h"
 #include "platform/twips.h"
 #include "ui/default_button.h"
 #include "ui/fitted_font.h"

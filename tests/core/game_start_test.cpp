@@ -2,6 +2,7 @@
 
 #include "game/game_start.h"
 #include "model/player_names.h"
+#include "model/text_columns.h"
 #include "platform/scripted_platform.h"
 #include "storage/settings.h"
 

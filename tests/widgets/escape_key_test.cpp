@@ -10,8 +10,9 @@
 
 #include "game/error_report.h"
 #include "game/game_start.h"
+#include "game/history.h"
+#include "model/turn_record.h"
 #include "scripted_program_test.h"
-#include "storage/history.h"
 #include "ui/about_window.h"
 #include "ui/history_window.h"
 #include "ui/options_window.h"
