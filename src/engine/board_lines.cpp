@@ -1,0 +1,131 @@
+#include "engine/board_lines.h"
+
+#include "engine/position.h"
+#include "game/premiums.h"
+#include "game/tiles.h"
+
+namespace vorbix::engine {
+
+namespace {
+
+static_assert([] {
+    for (int code = 0; code < LetterCount; ++code)
+        if (LetterRows[static_cast<std::size_t>(code)].value != LetterValues[static_cast<std::size_t>(code)])
+            return false;
+    return true;
+}());
+
+constexpr LetterSet bitOf(int letter) { return LetterSet{1} << letter; }
+
+int letterFactorOf(SquareKind kind)
+{
+    if (kind == SquareKind::DoubleLetter) return 2;
+    if (kind == SquareKind::TripleLetter) return 3;
+    return 1;
+}
+
+int wordFactorOf(SquareKind kind)
+{
+    if (kind == SquareKind::DoubleWord || kind == SquareKind::CentreStar) return 2;
+    if (kind == SquareKind::TripleWord) return 3;
+    return 1;
+}
+
+using Lines = std::array<std::array<LineSquare, BoardSize>, BoardSize>;
+
+bool filled(const Lines& lines, int line, int place)
+{
+    return line >= 0 && line < BoardSize && place >= 0 && place < BoardSize && !lines[line][place].empty();
+}
+
+void markAnchors(Lines& lines, bool boardEmpty)
+{
+    if (boardEmpty) {
+        lines[rowOf(CentreSquare)][columnOf(CentreSquare)].anchor = true;
+        return;
+    }
+    for (int line = 0; line < BoardSize; ++line)
+        for (int place = 0; place < BoardSize; ++place)
+            lines[line][place].anchor = lines[line][place].empty() &&
+                                        (filled(lines, line - 1, place) || filled(lines, line + 1, place) ||
+                                         filled(lines, line, place - 1) || filled(lines, line, place + 1));
+}
+
+// Follows `count` committed letters at one place, from line `from` one `step` at a time.
+WordGraph::Node follow(const WordGraph& graph, WordGraph::Node node, const Lines& lines, int place, int from, int step,
+                       int count, bool& found)
+{
+    for (int line = from; found && line != from + count * step; line += step) {
+        const int letter = lines[line][place].letter;
+        found = graph.children(node) & bitOf(letter);
+        if (found) node = graph.child(node, letter);
+    }
+    return node;
+}
+
+// The letters x for which the committed letters of lines top to bottom, with
+// x at `line`, read as a word.
+LetterSet lettersBetween(const WordGraph& graph, const Lines& lines, int place, int top, int line, int bottom)
+{
+    bool found = true;
+    if (bottom == line) {
+        const WordGraph::Node node = follow(graph, graph.dawgRoot(), lines, place, top, 1, line - top, found);
+        return found ? graph.ends(node) & AllLetters : 0;
+    }
+    // The GADDAG reads the letters below upwards, then x, then the letters above upwards.
+    const WordGraph::Node below = follow(graph, graph.gaddagRoot(), lines, place, bottom, -1, bottom - line, found);
+    if (!found) return 0;
+    if (top == line) return graph.ends(below) & AllLetters;
+    LetterSet allowed = 0;
+    for (LetterSet rest = graph.children(below) & AllLetters; rest; rest &= rest - 1) {
+        const int letter = std::countr_zero(rest);
+        bool through = true;
+        const WordGraph::Node node = follow(graph, graph.child(below, letter), lines, place, line - 1, -1, line - 1 - top, through);
+        if (through && (graph.ends(node) & bitOf(lines[top][place].letter))) allowed |= bitOf(letter);
+    }
+    return allowed;
+}
+
+void computeCrossChecks(Lines& lines, const WordGraph& graph)
+{
+    for (int line = 0; line < BoardSize; ++line)
+        for (int place = 0; place < BoardSize; ++place) {
+            LineSquare& square = lines[line][place];
+            if (!square.empty()) continue;
+            int top = line;
+            while (filled(lines, top - 1, place)) --top;
+            int bottom = line;
+            while (filled(lines, bottom + 1, place)) ++bottom;
+            if (top == line && bottom == line) continue;
+            square.hasCross = true;
+            for (int other = top; other <= bottom; ++other)
+                if (other != line) square.crossSum = static_cast<std::int16_t>(square.crossSum + lines[other][place].value);
+            square.cross = lettersBetween(graph, lines, place, top, line, bottom);
+        }
+}
+
+}  // namespace
+
+BoardLines boardLines(const Position& position, Direction direction, const WordGraph& graph)
+{
+    BoardLines board;
+    board.direction = direction;
+    for (int line = 0; line < BoardSize; ++line)
+        for (int place = 0; place < BoardSize; ++place) {
+            const int square = board.squareOf(line, place);
+            LineSquare& at = board.lines[line][place];
+            at.letterFactor = static_cast<std::uint8_t>(letterFactorOf(kindOf(square)));
+            at.wordFactor = static_cast<std::uint8_t>(wordFactorOf(kindOf(square)));
+            const char letter = position.letters[square];
+            if (letter == 0) continue;
+            const bool blank = position.blanks[square];
+            at.letter = static_cast<std::int8_t>(letterCode(letter));
+            at.value = blank ? 0 : LetterValues[static_cast<std::size_t>(at.letter)];
+            at.shown = blank ? static_cast<char>(letter - 'A' + 'a') : letter;
+        }
+    markAnchors(board.lines, position.boardEmpty());
+    computeCrossChecks(board.lines, graph);
+    return board;
+}
+
+}  // namespace vorbix::engine

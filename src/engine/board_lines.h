@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/play.h"
+#include "engine/word_graph.h"
+
+namespace vorbix::engine {
+
+struct Position;
+
+// One square as a search along a direction sees it.
+struct LineSquare {
+    // The letters an empty square takes: those that make its perpendicular word a word.
+    LetterSet cross = AllLetters;
+    // The points of the committed letters of the perpendicular word.
+    std::int16_t crossSum = 0;
+    // The committed tile's letter code, or -1 for an empty square.
+    std::int8_t letter = -1;
+    // The committed tile's points (0 for a blank).
+    std::uint8_t value = 0;
+    std::uint8_t letterFactor = 1;
+    std::uint8_t wordFactor = 1;
+    // A tile laid here forms a perpendicular word of two letters or more.
+    bool hasCross = false;
+    // An empty square next to a committed tile (the centre on an empty board): every play covers one.
+    bool anchor = false;
+    // The committed letter as the main word shows it, a blank's in lower case.
+    char shown = 0;
+
+    bool empty() const { return letter < 0; }
+};
+
+// The board read along one direction: line i, place j is row i, column j
+// across and column i, row j down, so that a search always runs along a line
+// and the perpendicular words run from line to line.
+struct BoardLines {
+    Direction direction = Direction::Across;
+    std::array<std::array<LineSquare, BoardSize>, BoardSize> lines{};
+
+    int squareOf(int line, int place) const
+    {
+        return direction == Direction::Across ? squareAt(line, place) : squareAt(place, line);
+    }
+};
+
+BoardLines boardLines(const Position& position, Direction direction, const WordGraph& graph);
+
+// The points of a letter's tiles, by code.
+constexpr std::array<std::uint8_t, LetterCount> LetterValues{1, 3, 3, 2,  1, 4, 2,  4,  1,  8,  10, 1,  2,
+                                                             1, 1, 3, 8, 1, 1, 1, 1, 4, 10, 10, 10, 10};
+
+}  // namespace vorbix::engine

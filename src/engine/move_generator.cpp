@@ -1,0 +1,93 @@
+#include "engine/move_generator.h"
+
+#include <algorithm>
+
+#include "engine/board_lines.h"
+#include "engine/play_bound.h"
+#include "engine/play_search.h"
+#include "engine/word_graph.h"
+
+namespace vorbix::engine {
+
+namespace {
+
+struct EveryPlay {
+    std::vector<Play>& plays;
+
+    bool wants(int) const { return true; }
+    void take(const Play& play) { plays.push_back(play); }
+};
+
+struct FirstPlay {
+    std::optional<Play> best;
+
+    bool wants(int points) const { return !best || points >= best->points; }
+    void take(const Play& play)
+    {
+        if (!best || comesBefore(play, *best)) best = play;
+    }
+};
+
+// One anchor of one direction, with the most any of its plays can be worth.
+struct AnchorBound {
+    int bound = 0;
+    int direction = 0;
+    int line = 0;
+    int place = 0;
+};
+
+}  // namespace
+
+MoveGenerator::MoveGenerator(const WordGraph& graph, int sevenTileBonus) : graph(graph), bonus(sevenTileBonus) {}
+
+void MoveGenerator::allPlays(const Position& position, std::vector<Play>& plays) const
+{
+    plays.clear();
+    if (position.rackSize() == 0) return;
+    EveryPlay collector{plays};
+    for (const Direction direction : {Direction::Across, Direction::Down}) {
+        const BoardLines board = boardLines(position, direction, graph);
+        PlaySearch<EveryPlay> search(graph, position, bonus, collector);
+        for (int line = 0; line < BoardSize; ++line)
+            for (int place = 0; place < BoardSize; ++place)
+                if (board.lines[line][place].anchor) search.run(board, line, place);
+    }
+}
+
+std::vector<Play> MoveGenerator::allPlays(const Position& position) const
+{
+    std::vector<Play> plays;
+    allPlays(position, plays);
+    return plays;
+}
+
+// The anchors are searched from the highest bound down, until no anchor left
+// can beat (or tie) the best play found.
+std::optional<Play> MoveGenerator::bestPlay(const Position& position) const
+{
+    if (position.rackSize() == 0) return std::nullopt;
+    const std::array<BoardLines, 2> boards{boardLines(position, Direction::Across, graph),
+                                           boardLines(position, Direction::Down, graph)};
+    const RackPoints rack = rackPoints(position);
+    std::array<AnchorBound, 2 * SquareCount> anchors;
+    std::size_t anchorCount = 0;
+    for (int direction = 0; direction < 2; ++direction)
+        for (int line = 0; line < BoardSize; ++line)
+            for (int place = 0; place < BoardSize; ++place)
+                if (boards[direction].lines[line][place].anchor)
+                    if (const int bound = playBound(boards[direction], line, place, rack, bonus); bound > 0)
+                        anchors[anchorCount++] = {bound, direction, line, place};
+    std::sort(anchors.begin(), anchors.begin() + anchorCount,
+              [](const AnchorBound& a, const AnchorBound& b) { return a.bound > b.bound; });
+
+    FirstPlay collector;
+    PlaySearch<FirstPlay> search(graph, position, bonus, collector);
+    for (std::size_t i = 0; i < anchorCount; ++i) {
+        const AnchorBound& anchor = anchors[i];
+        if (collector.best && anchor.bound < collector.best->points) break;
+        search.run(boards[anchor.direction], anchor.line, anchor.place);
+    }
+    return collector.best;
+}
+
+}  // namespace vorbix::engine

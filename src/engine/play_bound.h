@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+#include "engine/board_lines.h"
+#include "engine/position.h"
+
+namespace vorbix::engine {
+
+// The points of a rack's tiles, highest first.
+struct RackPoints {
+    std::array<int, RackCapacity> values{};
+    int count = 0;
+    LetterSet letters = 0;
+};
+
+RackPoints rackPoints(const Position& position);
+
+// At least the points of any play of the line that covers the anchor and no
+// empty anchor left of it: the rack's best tiles on the best squares of the
+// longest stretch each way, whatever words they spell.
+int playBound(const BoardLines& board, int line, int anchor, const RackPoints& rack, int sevenTileBonus);
+
+}  // namespace vorbix::engine
