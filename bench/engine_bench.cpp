@@ -4,13 +4,13 @@
 // memory it adds; the brute-force generator of the tests as a baseline.
 //
 // The figures are counters: medians over the mid-game positions (the three
-// empty boards left out), in microseconds.
+// empty boards left out), in microseconds of processor time.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -83,9 +83,12 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-double microsecondsSince(std::chrono::steady_clock::time_point start)
+// The processor time of this thread, so that the other work of a shared machine does not count.
+double cpuMicroseconds()
 {
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
 enum class Order { Repeated, Rotation };
@@ -99,9 +102,9 @@ void timePositions(benchmark::State& state, const std::vector<Position>& positio
     for (auto _ : state) {
         for (std::size_t p = 0; p < positions.size(); ++p) {
             const int calls = order == Order::Repeated ? Repeats : 1;
-            const auto start = std::chrono::steady_clock::now();
+            const double start = cpuMicroseconds();
             for (int n = 0; n < calls; ++n) call(positions[p]);
-            times[p].push_back(microsecondsSince(start) / calls);
+            times[p].push_back((cpuMicroseconds() - start) / calls);
         }
     }
     std::vector<double> perPosition;
@@ -194,13 +197,13 @@ void bruteForceFrench(benchmark::State& state)
     std::vector<double> ratios;
     for (auto _ : state) {
         for (const Position& position : sample) {
-            auto start = std::chrono::steady_clock::now();
+            double start = cpuMicroseconds();
             benchmark::DoNotOptimize(testing::bruteForcePlays(bench.list, position));
-            const double brute = microsecondsSince(start);
+            const double brute = cpuMicroseconds() - start;
             std::vector<Play> plays;
-            start = std::chrono::steady_clock::now();
+            start = cpuMicroseconds();
             for (int n = 0; n < Repeats; ++n) generator.allPlays(position, plays);
-            ratios.push_back(brute / (microsecondsSince(start) / Repeats));
+            ratios.push_back(brute / ((cpuMicroseconds() - start) / Repeats));
         }
     }
     state.counters["speedup_median"] = median(ratios);

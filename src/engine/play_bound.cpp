@@ -12,13 +12,16 @@ namespace {
 struct Stretch {
     std::array<int, RackCapacity> letterFactors{};
     std::array<int, RackCapacity> crossFactors{};
+    // The points of the best tile each square takes.
+    std::array<int, RackCapacity> bestTiles{};
     int tiles = 0;
     int wordFactor = 1;
     int committed = 0;
     int crossCommitted = 0;
 
-    void lay(const LineSquare& square)
+    void lay(const LineSquare& square, const RackPoints& rack)
     {
+        bestTiles[static_cast<std::size_t>(tiles)] = rack.best(square.cross);
         letterFactors[static_cast<std::size_t>(tiles)] = square.letterFactor;
         crossFactors[static_cast<std::size_t>(tiles)] = square.hasCross ? square.wordFactor : 0;
         ++tiles;
@@ -26,21 +29,26 @@ struct Stretch {
         if (square.hasCross) crossCommitted += square.crossSum * square.wordFactor;
     }
 
-    // The best tiles of the rack on the squares worth most.
+    // The lesser of two bounds: the best tiles of the rack on the squares
+    // worth most, and each square with the best tile it takes.
     int bound(const RackPoints& rack, int sevenTileBonus) const
     {
+        int eachBest = 0;
         // Highest first, by insertion: there are seven at most.
         std::array<int, RackCapacity> worth{};
         for (int i = 0; i < tiles; ++i) {
             const auto at = static_cast<std::size_t>(i);
             const int value = letterFactors[at] * (wordFactor + crossFactors[at]);
+            eachBest += value * bestTiles[at];
             std::size_t to = at;
             for (; to > 0 && worth[to - 1] < value; --to) worth[to] = worth[to - 1];
             worth[to] = value;
         }
-        int points = committed * wordFactor + crossCommitted + (tiles == RackCapacity ? sevenTileBonus : 0);
-        for (int i = 0; i < tiles; ++i) points += worth[static_cast<std::size_t>(i)] * rack.values[static_cast<std::size_t>(i)];
-        return points;
+        int bestOnBest = 0;
+        for (int i = 0; i < tiles; ++i)
+            bestOnBest += worth[static_cast<std::size_t>(i)] * rack.values[static_cast<std::size_t>(i)];
+        return committed * wordFactor + crossCommitted + std::min(bestOnBest, eachBest) +
+               (tiles == RackCapacity ? sevenTileBonus : 0);
     }
 };
 
@@ -48,15 +56,29 @@ bool takes(const LineSquare& square, const RackPoints& rack) { return square.cro
 
 }  // namespace
 
+int RackPoints::best(LetterSet allowed) const
+{
+    for (int i = 0; i < count; ++i)
+        if (allowed >> letterOf[static_cast<std::size_t>(i)] & 1) return values[static_cast<std::size_t>(i)];
+    return 0;
+}
+
 RackPoints rackPoints(const Position& position)
 {
     RackPoints rack;
+    // Highest first, by insertion; blanks (worth 0) last.
     for (int letter = 0; letter <= BlankIndex; ++letter)
         for (int n = 0; n < position.rack[static_cast<std::size_t>(letter)] && rack.count < RackCapacity; ++n) {
-            rack.values[static_cast<std::size_t>(rack.count++)] = letter == BlankIndex ? 0 : LetterValues[static_cast<std::size_t>(letter)];
+            const int value = letter == BlankIndex ? 0 : LetterValues[static_cast<std::size_t>(letter)];
+            auto to = static_cast<std::size_t>(rack.count++);
+            for (; to > 0 && rack.values[to - 1] < value; --to) {
+                rack.values[to] = rack.values[to - 1];
+                rack.letterOf[to] = rack.letterOf[to - 1];
+            }
+            rack.values[to] = value;
+            rack.letterOf[to] = letter == BlankIndex ? Separator : letter;
             rack.letters |= letter == BlankIndex ? AllLetters : LetterSet{1} << letter;
         }
-    std::sort(rack.values.begin(), rack.values.begin() + rack.count, std::greater<>());
     return rack;
 }
 
@@ -75,7 +97,7 @@ int playBound(const BoardLines& board, int line, int anchor, const RackPoints& r
     int best = 0;
     for (int left = 0; left <= leftRoom; ++left) {
         Stretch stretch;
-        for (int place = anchor - left; place <= anchor; ++place) stretch.lay(squares[static_cast<std::size_t>(place)]);
+        for (int place = anchor - left; place <= anchor; ++place) stretch.lay(squares[static_cast<std::size_t>(place)], rack);
         for (int place = anchor - 1; place >= 0 && !squares[static_cast<std::size_t>(place)].empty(); --place)
             stretch.committed += squares[static_cast<std::size_t>(place)].value;
         for (int place = anchor + 1; place < BoardSize; ++place) {
@@ -85,7 +107,7 @@ int playBound(const BoardLines& board, int line, int anchor, const RackPoints& r
                 continue;
             }
             if (stretch.tiles == rack.count || !takes(square, rack)) break;
-            stretch.lay(square);
+            stretch.lay(square, rack);
         }
         best = std::max(best, stretch.bound(rack, sevenTileBonus));
     }

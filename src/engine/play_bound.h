@@ -10,8 +10,13 @@ namespace vorbix::engine {
 // The points of a rack's tiles, highest first.
 struct RackPoints {
     std::array<int, RackCapacity> values{};
+    // The letters of the tiles other than blanks, by the same order.
+    std::array<int, RackCapacity> letterOf{};
     int count = 0;
     LetterSet letters = 0;
+
+    // The points of the best tile that can stand for one of these letters.
+    int best(LetterSet allowed) const;
 };
 
 RackPoints rackPoints(const Position& position);
