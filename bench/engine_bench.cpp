@@ -149,9 +149,8 @@ void bestPlay(benchmark::State& state, int choice, Order order)
 {
     BenchList& bench = benchList(choice);
     const MoveGenerator generator(bench.graph);
-    timePositions(state, bench.positions, order, [&](const Position& position) {
-        benchmark::DoNotOptimize(generator.bestPlay(position));
-    });
+    timePositions(state, bench.positions, order,
+                  [&](const Position& position) { benchmark::DoNotOptimize(generator.bestPlay(position)); });
 }
 
 long residentKilobytes()

@@ -46,9 +46,9 @@ void markAnchors(Lines& lines, bool boardEmpty)
     }
     for (int line = 0; line < BoardSize; ++line)
         for (int place = 0; place < BoardSize; ++place)
-            lines[line][place].anchor = lines[line][place].empty() &&
-                                        (filled(lines, line - 1, place) || filled(lines, line + 1, place) ||
-                                         filled(lines, line, place - 1) || filled(lines, line, place + 1));
+            lines[line][place].anchor =
+                lines[line][place].empty() && (filled(lines, line - 1, place) || filled(lines, line + 1, place) ||
+                                               filled(lines, line, place - 1) || filled(lines, line, place + 1));
 }
 
 // Follows `count` committed letters at one place, from line `from` one `step` at a time.
@@ -80,7 +80,8 @@ LetterSet lettersBetween(const WordGraph& graph, const Lines& lines, int place, 
     for (LetterSet rest = graph.children(below) & AllLetters; rest; rest &= rest - 1) {
         const int letter = std::countr_zero(rest);
         bool through = true;
-        const WordGraph::Node node = follow(graph, graph.child(below, letter), lines, place, line - 1, -1, line - 1 - top, through);
+        const WordGraph::Node node =
+            follow(graph, graph.child(below, letter), lines, place, line - 1, -1, line - 1 - top, through);
         if (through && (graph.ends(node) & bitOf(lines[top][place].letter))) allowed |= bitOf(letter);
     }
     return allowed;
@@ -99,7 +100,8 @@ void computeCrossChecks(Lines& lines, const WordGraph& graph)
             if (top == line && bottom == line) continue;
             square.hasCross = true;
             for (int other = top; other <= bottom; ++other)
-                if (other != line) square.crossSum = static_cast<std::int16_t>(square.crossSum + lines[other][place].value);
+                if (other != line)
+                    square.crossSum = static_cast<std::int16_t>(square.crossSum + lines[other][place].value);
             square.cross = lettersBetween(graph, lines, place, top, line, bottom);
         }
 }

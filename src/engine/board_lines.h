@@ -47,8 +47,10 @@ struct BoardLines {
 
 BoardLines boardLines(const Position& position, Direction direction, const WordGraph& graph);
 
-// The points of a letter's tiles, by code.
-constexpr std::array<std::uint8_t, LetterCount> LetterValues{1, 3, 3, 2,  1, 4, 2,  4,  1,  8,  10, 1,  2,
-                                                             1, 1, 3, 8, 1, 1, 1, 1, 4, 10, 10, 10, 10};
+// The points of a letter's tiles, by code: A to M, then N to Z.
+constexpr std::array<std::uint8_t, LetterCount> LetterValues{
+    1, 3, 3, 2, 1, 4, 2, 4, 1, 8, 10, 1, 2,
+    1, 1, 3, 8, 1, 1, 1, 1, 4, 10, 10, 10, 10,
+};
 
 }  // namespace vorbix::engine

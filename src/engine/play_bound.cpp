@@ -97,7 +97,8 @@ int playBound(const BoardLines& board, int line, int anchor, const RackPoints& r
     int best = 0;
     for (int left = 0; left <= leftRoom; ++left) {
         Stretch stretch;
-        for (int place = anchor - left; place <= anchor; ++place) stretch.lay(squares[static_cast<std::size_t>(place)], rack);
+        for (int place = anchor - left; place <= anchor; ++place)
+            stretch.lay(squares[static_cast<std::size_t>(place)], rack);
         for (int place = anchor - 1; place >= 0 && !squares[static_cast<std::size_t>(place)].empty(); --place)
             stretch.committed += squares[static_cast<std::size_t>(place)].value;
         for (int place = anchor + 1; place < BoardSize; ++place) {

@@ -143,7 +143,8 @@ private:
         const std::size_t at = cells.size();
         cells.push_back(node.childMask);
         cells.push_back(node.endMask);
-        for (LetterSet rest = node.childMask; rest; rest &= rest - 1) cells.push_back(node.child[std::countr_zero(rest)]);
+        for (LetterSet rest = node.childMask; rest; rest &= rest - 1)
+            cells.push_back(node.child[std::countr_zero(rest)]);
         const std::size_t size = cells.size() - at;
         const std::size_t mask = table.size() - 1;
         for (std::size_t slot = hashOf(&cells[at]) & mask;; slot = (slot + 1) & mask) {

@@ -4,8 +4,7 @@
 
 namespace vorbix::engine {
 
-WordGraphWorker::WordGraphWorker(std::function<void()> onReady)
-    : onReady(std::move(onReady)), thread([this] { run(); })
+WordGraphWorker::WordGraphWorker(std::function<void()> onReady) : onReady(std::move(onReady)), thread([this] { run(); })
 {
 }
 

@@ -138,7 +138,8 @@ private:
         std::array<int, 26> letters{};
         for (int code = 0; code < 26; ++code) letters[code] = position.rack[code];
         for (int at = 0; at < BoardSize; ++at)
-            if (const char c = position.letters[across ? squareAt(line, at) : squareAt(at, line)]; c != 0) ++letters[c - 'A'];
+            if (const char c = position.letters[across ? squareAt(line, at) : squareAt(at, line)]; c != 0)
+                ++letters[c - 'A'];
         for (std::size_t length = 2; length <= BoardSize; ++length) {
             ofLine[length].clear();
             for (const std::string& word : byLength[length]) {
@@ -158,10 +159,10 @@ private:
             const int square = span.square(at);
             const int row = rowOf(square);
             const int column = columnOf(square);
-            if (position.boardEmpty() ? square == CentreSquare
-                                      : board.filled(row, column) || board.filled(row - 1, column) ||
-                                            board.filled(row + 1, column) || board.filled(row, column - 1) ||
-                                            board.filled(row, column + 1))
+            if (position.boardEmpty()
+                    ? square == CentreSquare
+                    : board.filled(row, column) || board.filled(row - 1, column) || board.filled(row + 1, column) ||
+                          board.filled(row, column - 1) || board.filled(row, column + 1))
                 return true;
         }
         return false;
@@ -220,8 +221,8 @@ private:
         }
         const int tiles = static_cast<int>(empties.size());
         if (position.boardEmpty()) {
-            const bool onCentre = std::any_of(empties.begin(), empties.end(),
-                                              [&](int at) { return span.square(at) == CentreSquare; });
+            const bool onCentre =
+                std::any_of(empties.begin(), empties.end(), [&](int at) { return span.square(at) == CentreSquare; });
             if (!onCentre || tiles < 2) return;
         } else if (!joined) {
             return;

@@ -111,7 +111,8 @@ TEST(EngineScoring, BlanksAndTheBonusCountTheEnginesPoints)
     for (const char* rack : {"??ERST", "AEINRST", "DE?INRT"}) {
         SCOPED_TRACE(rack);
         expectCountedAsListed(english.list, english.graph, positionWith({}, rack), 40);
-        expectCountedAsListed(english.list, english.graph, positionWith({{"QUIET", "H6"}, {"ZOO", "D10", Direction::Down}}, rack), 40);
+        expectCountedAsListed(english.list, english.graph,
+                              positionWith({{"QUIET", "H6"}, {"ZOO", "D10", Direction::Down}}, rack), 40);
     }
 }
 

@@ -35,10 +35,7 @@ const DeliveredList& delivered(int choice)
     return *entry;
 }
 
-int squareNamed(std::string_view name)
-{
-    return squareAt(name[0] - 'A', std::stoi(std::string(name.substr(1))) - 1);
-}
+int squareNamed(std::string_view name) { return squareAt(name[0] - 'A', std::stoi(std::string(name.substr(1))) - 1); }
 
 Position positionWith(const std::vector<Laid>& words, const char* rack)
 {
@@ -74,7 +71,8 @@ public:
         generator.allPlays(position, plays);
         if (plays.empty()) {
             for (int code = 0; code <= BlankIndex; ++code)
-                for (; position.rack[code] > 0; --position.rack[code]) bag.push_back(code == BlankIndex ? '?' : static_cast<char>('A' + code));
+                for (; position.rack[code] > 0; --position.rack[code])
+                    bag.push_back(code == BlankIndex ? '?' : static_cast<char>('A' + code));
             std::shuffle(bag.begin(), bag.end(), random);
             draw();
             return;
@@ -149,7 +147,8 @@ std::string differences(const std::vector<Play>& expected, const std::vector<Pla
                         comesBefore);
     std::ostringstream text;
     text << expected.size() << " plays expected, " << found.size() << " found";
-    for (std::size_t i = 0; i < std::min<std::size_t>(missing.size(), 5); ++i) text << "\n missing " << describe(missing[i]);
+    for (std::size_t i = 0; i < std::min<std::size_t>(missing.size(), 5); ++i)
+        text << "\n missing " << describe(missing[i]);
     for (std::size_t i = 0; i < std::min<std::size_t>(extra.size(), 5); ++i) text << "\n extra " << describe(extra[i]);
     return text.str();
 }

@@ -40,7 +40,8 @@ const WordList& smallList()
         QStringList words;
         for (int index = 1; index <= english.count(); ++index) {
             const std::string_view word = english.word(index);
-            if (word.size() <= 5 || index % 40 == 0) words << QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+            if (word.size() <= 5 || index % 40 == 0)
+                words << QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
         }
         return listOf(words);
     }();
@@ -73,8 +74,8 @@ TEST(EngineExactness, SampledPositionsWithTheDeliveredListsGiveTheBruteForcePlay
 // Words of two to fifteen letters only, of capitals only, are playable; each is held once.
 TEST(EngineExactness, TheGraphHoldsThePlayableEntriesOfTheList)
 {
-    const WordList list = listOf({"AT", "A", "CAT", "CAT", "cat", "CAT ", "CA-T", "INTERNATIONALLY", "INTERNATIONALIST",
-                                  "TA", "ACT"});
+    const WordList list =
+        listOf({"AT", "A", "CAT", "CAT", "cat", "CAT ", "CA-T", "INTERNATIONALLY", "INTERNATIONALIST", "TA", "ACT"});
     const WordGraph graph = WordGraph::fromWordList(list);
     EXPECT_EQ(graph.wordCount(), 5);
     const Position position = positionWith({}, "ACT");
@@ -93,12 +94,13 @@ struct Case {
     const char* play;
 };
 
-const QStringList CaseWords{"AT",    "TA",    "CAT",    "ACT",   "CATS",  "SCAT", "TO",     "OX",   "AX",  "XI",
-                            "OE",    "EH",    "HE",     "ZA",    "ZAX",   "OXO",  "QI",     "JO",   "IT",  "IS",
-                            "TI",    "SI",    "ZO",     "OH",    "HO",    "EX",   "ETA",    "TEA",  "EAT", "ATE",
-                            "RATE",  "TEAR",  "CRATE",  "TRACE", "RACES", "ACRES", "SCARE", "CARES", "CRATES",
-                            "TRACES", "REACTS", "CASTER", "RECAST", "CARETS", "CATERS", "CRATERS",
-                            "INTERNATIONALLY", "NATIONAL", "ZOA",  "QAT",   "QATS"};
+const QStringList CaseWords =
+    QStringLiteral("AT TA CAT ACT CATS SCAT TO OX AX XI OE EH HE ZA ZAX OXO QI JO IT IS TI SI ZO OH HO EX ETA TEA EAT "
+                   "ATE RATE TEAR CRATE TRACE RACES ACRES SCARE CARES CRATES TRACES REACTS CASTER RECAST CARETS CATERS "
+                   "CRATERS INTERNATIONALLY NATIONAL ZOA QAT QATS")
+        .split(u' ');
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class EngineCases : public ::testing::TestWithParam<Case> {};
 
