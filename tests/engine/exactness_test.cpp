@@ -126,7 +126,7 @@ TEST_P(EngineCases, GiveTheBruteForcePlays)
 using D = Direction;
 
 INSTANTIATE_TEST_SUITE_P(
-    Positions, EngineCases,
+    Cases, EngineCases,
     ::testing::Values(
         // The centre star doubles CAT: (3 + 1 + 1) × 2.
         Case{"FirstTurnCoversTheCentre", {}, "CAT", "CAT at H6 across, 10 points"},
