@@ -121,8 +121,15 @@ BoardLines boardLines(const Position& position, Direction direction, const WordG
             const char letter = position.letters[square];
             if (letter == 0) continue;
             const bool blank = position.blanks[square];
-            at.letter = static_cast<std::int8_t>(letterCode(letter));
-            at.value = blank ? 0 : LetterValues[static_cast<std::size_t>(at.letter)];
+            const int code = letterCode(letter);
+            if (code < 0) {
+                // A tile without a letter (a blank never given one) is in no word of the list.
+                at.letter = NoWordLetter;
+                at.shown = BlankLetter;
+                continue;
+            }
+            at.letter = static_cast<std::int8_t>(code);
+            at.value = blank ? 0 : LetterValues[static_cast<std::size_t>(code)];
             at.shown = blank ? static_cast<char>(letter - 'A' + 'a') : letter;
         }
     markAnchors(board.lines, position.boardEmpty());

@@ -10,6 +10,9 @@ namespace vorbix::engine {
 
 struct Position;
 
+// The code of a committed tile that shows no letter: no graph edge has it.
+constexpr std::int8_t NoWordLetter = 31;
+
 // One square as a search along a direction sees it.
 struct LineSquare {
     // The letters an empty square takes: those that make its perpendicular word a word.

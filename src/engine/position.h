@@ -20,11 +20,12 @@ constexpr int RackCapacity = 7;
 // What the engine plays on: the committed tiles of the board and the rack of
 // the player to move.
 struct Position {
-    // By square 1 to 225 (0 unused): 'A' to 'Z', or 0 for an empty square.
+    // By square 1 to 225 (0 unused): 'A' to 'Z', or 0 for an empty square;
+    // any other character is a tile that no word of the list goes through.
     std::array<char, SquareCount + 1> letters{};
     // By square: the tile is a blank standing for its letter.
     std::array<bool, SquareCount + 1> blanks{};
-    // The rack's tiles by letter code, blanks at BlankIndex.
+    // The rack's tiles by letter code, blanks at BlankIndex: seven at most.
     std::array<std::uint8_t, BlankIndex + 1> rack{};
 
     bool boardEmpty() const;

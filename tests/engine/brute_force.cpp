@@ -138,7 +138,7 @@ private:
         std::array<int, 26> letters{};
         for (int code = 0; code < 26; ++code) letters[code] = position.rack[code];
         for (int at = 0; at < BoardSize; ++at)
-            if (const char c = position.letters[across ? squareAt(line, at) : squareAt(at, line)]; c != 0)
+            if (const char c = position.letters[across ? squareAt(line, at) : squareAt(at, line)]; c >= 'A' && c <= 'Z')
                 ++letters[c - 'A'];
         for (std::size_t length = 2; length <= BoardSize; ++length) {
             ofLine[length].clear();

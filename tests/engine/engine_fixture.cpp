@@ -44,8 +44,8 @@ Position positionWith(const std::vector<Laid>& words, const char* rack)
         const int step = word.direction == Direction::Across ? 1 : BoardSize;
         int square = squareNamed(word.start);
         for (const char* c = word.letters; *c; ++c, square += step) {
-            const bool blank = *c >= 'a' && *c <= 'z';
-            position.letters[square] = blank ? static_cast<char>(*c - 'a' + 'A') : *c;
+            const bool blank = (*c >= 'a' && *c <= 'z') || *c == BlankLetter;
+            position.letters[square] = *c >= 'a' && *c <= 'z' ? static_cast<char>(*c - 'a' + 'A') : *c;
             position.blanks[square] = blank;
         }
     }

@@ -25,7 +25,8 @@ struct DeliveredList {
 };
 const DeliveredList& delivered(int choice);
 
-// Committed words written as the tables give them; a lower-case letter is a blank.
+// Committed words written as the tables give them; a lower-case letter is a
+// blank, "?" a blank never given a letter.
 struct Laid {
     const char* letters;
     const char* start;

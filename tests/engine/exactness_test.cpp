@@ -148,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A single tile that makes words both ways is an across play; one that only makes a column word is down.
         Case{"OneTileBothWays", {{"Q", "H8"}, {"T", "G9"}}, "I", "QI at H8 across, 11 points"},
         Case{"OneTileDownOnly", {{"J", "H8"}}, "O", "JO at H8 down, 9 points"},
+        // A blank never given a letter is in no word: nothing is laid beside it.
+        Case{"TileWithoutALetter", {{"CAT", "H7"}, {"?", "I8"}}, "SA", "CATS at H7 across, 6 points"},
         // Seven tiles of a full rack earn the bonus: (3 + 1 + 2 + 1 + 1 + 1 + 1) × 2 + 50; six of six do not.
         Case{"FullRackEarnsTheBonus", {}, "CRATERS", "CRATERS at H2 across, 70 points"},
         Case{"RackOfSixEarnsNoBonus", {{"S", "H8"}}, "CRATES", "CRATES at H3 across, 9 points"},
