@@ -60,11 +60,12 @@ TEST(EngineExactness, RandomPositionsWithASmallListGiveTheBruteForcePlays)
 
 TEST(EngineExactness, SampledPositionsWithTheDeliveredListsGiveTheBruteForcePlays)
 {
-    for (const int choice : {1, 2, 3}) {
+    // Fewer of the French list, whose brute force takes longest.
+    for (const auto& [choice, count] : {std::pair{1, 3}, std::pair{2, 1}, std::pair{3, 3}}) {
         SCOPED_TRACE(choice);
         const DeliveredList& lists = delivered(choice);
         int index = 0;
-        for (const Position& position : randomPositions(lists.graph, 100 + choice, 3, 10)) {
+        for (const Position& position : randomPositions(lists.graph, 100 + choice, count, 10)) {
             SCOPED_TRACE(index++);
             expectExact(lists.list, lists.graph, position);
         }
