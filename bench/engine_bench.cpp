@@ -13,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -162,6 +163,23 @@ long residentKilobytes()
     return 0;
 }
 
+// What the DAWG alone would take: the nodes reachable from its root.
+std::size_t dawgBytes(const WordGraph& graph)
+{
+    std::set<WordGraph::Node> seen{graph.dawgRoot()};
+    std::vector<WordGraph::Node> waiting{graph.dawgRoot()};
+    std::size_t cells = 0;
+    while (!waiting.empty()) {
+        const WordGraph::Node node = waiting.back();
+        waiting.pop_back();
+        cells += 2 + static_cast<std::size_t>(std::popcount(graph.children(node)));
+        for (LetterSet rest = graph.children(node); rest; rest &= rest - 1)
+            if (const WordGraph::Node child = graph.child(node, std::countr_zero(rest)); seen.insert(child).second)
+                waiting.push_back(child);
+    }
+    return cells * sizeof(std::uint32_t);
+}
+
 // The memory is read first, before any other graph was built and freed.
 void buildFrenchGraph(benchmark::State& state)
 {
@@ -173,17 +191,9 @@ void buildFrenchGraph(benchmark::State& state)
     malloc_trim(0);
     state.counters["rss_added_MB"] = static_cast<double>(residentKilobytes() - before) / 1024;
     state.counters["rss_peak_added_MB"] = static_cast<double>(after - before) / 1024;
-    std::size_t bytes = 0;
-    std::size_t dawgBytes = 0;
-    for (auto _ : state) {
-        const WordGraph graph = WordGraph::fromWordList(list);
-        bytes = graph.sizeInBytes();
-        // The DAWG's nodes are stored first, its root last.
-        dawgBytes = (graph.dawgRoot() + 2 + std::popcount(graph.children(graph.dawgRoot()))) * sizeof(std::uint32_t);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(WordGraph::fromWordList(list).sizeInBytes());
     state.counters["graph_MB"] = static_cast<double>(kept.sizeInBytes()) / (1024 * 1024);
-    state.counters["dawg_MB"] = static_cast<double>(dawgBytes) / (1024 * 1024);
-    benchmark::DoNotOptimize(bytes);
+    state.counters["dawg_MB"] = static_cast<double>(dawgBytes(kept)) / (1024 * 1024);
 }
 
 // The brute force on a few French positions, against the engine on the same ones.

@@ -211,30 +211,79 @@ std::vector<ReversedPrefix> reversedPrefixes(const WordGraph& graph, const std::
     return keys;
 }
 
+void addWords(GraphBuilder& builder, const std::vector<std::string_view>& words)
+{
+    std::array<std::uint8_t, LongestWord> letters{};
+    for (const std::string_view word : words) {
+        for (std::size_t at = 0; at < word.size(); ++at) letters[at] = static_cast<std::uint8_t>(letterCode(word[at]));
+        builder.add(letters.data(), static_cast<int>(word.size()), true, WordGraph::Leaf);
+    }
+}
+
+// Each reversed prefix ends in a separator edge to the DAWG node that reads the rest of its words.
+void addReversedPrefixes(GraphBuilder& builder, const WordGraph& graph, const std::vector<ReversedPrefix>& keys)
+{
+    std::array<std::uint8_t, LongestWord> letters{};
+    for (const ReversedPrefix& key : keys) {
+        int length = 0;
+        for (; length < LongestWord && key.letterAt(length) >= 0; ++length)
+            letters[length] = static_cast<std::uint8_t>(key.letterAt(length));
+        const WordGraph::Node next = graph.children(key.next()) != 0 ? key.next() : WordGraph::Leaf;
+        builder.add(letters.data(), length, key.endsWord(), next);
+    }
+}
+
 }  // namespace
+
+// The nodes in the order a search meets them, level by level from the roots,
+// so that the nodes most searches read lie close together.
+void WordGraph::storeByLevels()
+{
+    constexpr Node Unplaced = ~Node{0};
+    std::vector<Node> placed(cells.size(), Unplaced);
+    std::vector<Node> order{Leaf};
+    placed[Leaf] = Leaf;
+    Node next = 2;
+    const auto place = [&](Node node) {
+        if (placed[node] != Unplaced) return;
+        placed[node] = next;
+        next += 2 + static_cast<Node>(std::popcount(cells[node]));
+        order.push_back(node);
+    };
+    place(gaddag);
+    place(dawg);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const Node node = order[i];
+        const int children = std::popcount(cells[node]);
+        for (int c = 0; c < children; ++c) place(cells[node + 2 + static_cast<Node>(c)]);
+    }
+    std::vector<std::uint32_t> stored;
+    stored.reserve(next);
+    for (const Node node : order) {
+        const int children = std::popcount(cells[node]);
+        stored.push_back(cells[node]);
+        stored.push_back(cells[node + 1]);
+        for (int c = 0; c < children; ++c) stored.push_back(placed[cells[node + 2 + static_cast<Node>(c)]]);
+    }
+    gaddag = placed[gaddag];
+    dawg = placed[dawg];
+    cells = std::move(stored);
+}
 
 WordGraph WordGraph::fromWordList(const WordList& list)
 {
     WordGraph graph;
-    GraphBuilder builder(graph.cells);
     const std::vector<std::string_view> words = playableWords(list);
     graph.words = static_cast<int>(words.size());
-    std::array<std::uint8_t, LongestWord> letters{};
-    for (const std::string_view word : words) {
-        for (std::size_t at = 0; at < word.size(); ++at) letters[at] = static_cast<std::uint8_t>(letterCode(word[at]));
-        builder.add(letters.data(), static_cast<int>(word.size()), true, Leaf);
+    {
+        GraphBuilder builder(graph.cells);
+        addWords(builder, words);
+        graph.dawg = builder.finishRoot();
+        addReversedPrefixes(builder, graph, reversedPrefixes(graph, words));
+        graph.gaddag = builder.finishRoot();
     }
-    graph.dawg = builder.finishRoot();
-
-    for (const ReversedPrefix& key : reversedPrefixes(graph, words)) {
-        int length = 0;
-        while (length < LongestWord && key.letterAt(length) >= 0)
-            letters[length] = static_cast<std::uint8_t>(key.letterAt(length)), ++length;
-        const Node next = graph.children(key.next()) != 0 ? key.next() : Leaf;
-        builder.add(letters.data(), length, key.endsWord(), next);
-    }
-    graph.gaddag = builder.finishRoot();
-    graph.cells.shrink_to_fit();
+    // Once the builder's memory is given back.
+    graph.storeByLevels();
     return graph;
 }
 

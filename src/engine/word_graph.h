@@ -29,7 +29,9 @@ constexpr int LongestWord = 15;
 // A node is stored as its child mask (letters and separator), its end mask
 // (letters whose edge completes a word) and its children in letter order,
 // so that the letters a node allows are intersected with a rack or a cross
-// check in one step and a child is found by counting bits.
+// check in one step and a child is found by counting bits. The nodes are
+// stored level by level from the roots: those that most searches read lie
+// close together.
 class WordGraph {
 public:
     using Node = std::uint32_t;
@@ -54,6 +56,7 @@ public:
 
 private:
     friend class GraphBuilder;
+    void storeByLevels();
 
     std::vector<std::uint32_t> cells;
     Node dawg = Leaf;
