@@ -10,11 +10,26 @@ int Play::tileCount() const { return std::popcount(newTiles); }
 
 int Play::squareOf(int at) const { return start + at * (direction == Direction::Across ? 1 : BoardSize); }
 
+namespace {
+
+// Eight letters from `at` as one number that orders as they do.
+std::uint64_t lettersAt(const Play& play, std::size_t at)
+{
+    std::uint64_t bytes;
+    std::memcpy(&bytes, play.letters.data() + at, sizeof bytes);
+    if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap64(bytes);
+    return bytes;
+}
+
+}  // namespace
+
 bool comesBefore(const Play& a, const Play& b)
 {
     if (a.points != b.points) return a.points > b.points;
     // The letters after a word are zeros, so a word comes before its extensions.
-    if (const int order = std::memcmp(a.letters.data(), b.letters.data(), BoardSize); order != 0) return order < 0;
+    // Letters 0 to 7, then 7 to 14: 7 is equal when the first eight are.
+    for (const std::size_t at : {std::size_t{0}, std::size_t{BoardSize - 8}})
+        if (const std::uint64_t x = lettersAt(a, at), y = lettersAt(b, at); x != y) return x < y;
     if (a.start != b.start) return a.start < b.start;
     return a.direction < b.direction;
 }
