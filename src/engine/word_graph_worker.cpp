@@ -48,6 +48,8 @@ void WordGraphWorker::run()
         auto graph = std::make_shared<const WordGraph>(WordGraph::fromWordList(*list));
         list.reset();
         lock.lock();
+        // The owner is going away: nothing is handed over any more.
+        if (stopping) return;
         // A newer list was asked for meanwhile: its own build follows.
         if (request != asked) continue;
         built = std::move(graph);

@@ -21,7 +21,7 @@ class WordGraphWorker {
 public:
     // `onReady` runs on the worker's thread each time a graph is handed over.
     explicit WordGraphWorker(std::function<void()> onReady = {});
-    // Waits for a build under way.
+    // Waits for a build under way, whose graph is then dropped.
     ~WordGraphWorker();
     WordGraphWorker(const WordGraphWorker&) = delete;
     WordGraphWorker& operator=(const WordGraphWorker&) = delete;
