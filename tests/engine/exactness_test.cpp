@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         // S, then C and A and T committed with gaps filled: S C A T S.
         Case{"PlayThroughSeveralCommittedTiles", {{"C", "H8"}, {"T", "H10"}, {"R", "H12"}}, "AERS",
              "CATERS at H8 across, 8 points"},
-        // Under ZA: OXO (2 + 10 + 2) and the cross words ZO (10 + 2) and AX (1 + 10).
-        Case{"ParallelPlayFormsManyCrossWords", {{"ZA", "H7"}}, "OXO", "OXO at I7 across, 37 points"},
+        // Under ZAT: OXO (2 + 10 + 2) and a cross word at each tile, ZO (10 + 2), AX (1 + 10), TO (1 + 2).
+        Case{"ParallelPlayFormsManyCrossWords", {{"ZAT", "H7"}}, "OXO", "OXO at I7 across, 40 points"},
         // A single tile that makes words both ways is an across play; one that only makes a column word is down.
         Case{"OneTileBothWays", {{"Q", "H8"}, {"T", "G9"}}, "I", "QI at H8 across, 11 points"},
         Case{"OneTileDownOnly", {{"J", "H8"}}, "O", "JO at H8 down, 9 points"},
