@@ -19,7 +19,7 @@
 
 #include "brute_force.h"
 #include "dictionary/word_list_files.h"
-#include "dictionary/word_list_loading.h"
+#include "dictionary/word_list_reading.h"
 #include "engine/move_generator.h"
 #include "engine/word_graph.h"
 

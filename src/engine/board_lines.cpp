@@ -1,8 +1,8 @@
 #include "engine/board_lines.h"
 
 #include "engine/position.h"
-#include "game/premiums.h"
-#include "game/tiles.h"
+#include "model/premiums.h"
+#include "model/tiles.h"
 
 namespace vorbix::engine {
 

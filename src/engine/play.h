@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/square.h"
+#include "model/square.h"
 
 namespace vorbix::engine {
 

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "engine/word_graph.h"
-#include "game/game_state.h"
+#include "model/game_state.h"
 
 namespace vorbix::engine {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/square.h"
+#include "model/square.h"
 
 namespace vorbix {
 struct GameState;

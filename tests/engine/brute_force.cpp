@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dictionary/word_list.h"
-#include "game/premiums.h"
-#include "game/tiles.h"
+#include "model/premiums.h"
+#include "model/tiles.h"
 
 namespace vorbix::testing {
 

@@ -2,7 +2,7 @@
 
 #include "core/game_fixture.h"
 #include "engine_fixture.h"
-#include "game/game_state.h"
+#include "model/game_state.h"
 #include "game/move_validation.h"
 #include "game/placement.h"
 

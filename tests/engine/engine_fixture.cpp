@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "dictionary/word_list_files.h"
-#include "dictionary/word_list_loading.h"
-#include "game/tiles.h"
+#include "dictionary/word_list_reading.h"
+#include "model/tiles.h"
 
 namespace vorbix::testing {
 
