@@ -36,6 +36,13 @@ std::shared_ptr<const WordGraph> WordGraphWorker::graph() const
     return built;
 }
 
+std::shared_ptr<const WordGraph> WordGraphWorker::waitForGraph() const
+{
+    std::unique_lock lock(mutex);
+    handedOver.wait(lock, [this] { return built || asked == 0 || stopping; });
+    return built;
+}
+
 void WordGraphWorker::run()
 {
     std::unique_lock lock(mutex);
@@ -53,6 +60,7 @@ void WordGraphWorker::run()
         // A newer list was asked for meanwhile: its own build follows.
         if (request != asked) continue;
         built = std::move(graph);
+        handedOver.notify_all();
         if (onReady) {
             lock.unlock();
             onReady();

@@ -32,6 +32,8 @@ public:
     void build(WordList list);
     // The graph of the list asked for last, or nothing while it is built.
     std::shared_ptr<const WordGraph> graph() const;
+    // The graph of the list asked for last, once built; nothing when no list was asked for.
+    std::shared_ptr<const WordGraph> waitForGraph() const;
 
 private:
     void run();
@@ -39,6 +41,7 @@ private:
     std::function<void()> onReady;
     mutable std::mutex mutex;
     std::condition_variable wake;
+    mutable std::condition_variable handedOver;
     std::optional<WordList> waiting;
     std::shared_ptr<const WordGraph> built;
     std::uint64_t asked = 0;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "dictionary/word_list.h"
@@ -18,10 +19,15 @@ class GameView;
 class HistoryView;
 class ShellView;
 
+namespace engine {
+class WordGraphWorker;
+}
+
 // The records that live for the whole run, owned in one place and passed to
 // every procedure that acts on them.
 struct Program {
-    Program(Platform& platform, QString directory) : platform(platform), directory(std::move(directory)) {}
+    Program(Platform& platform, QString directory);
+    ~Program();
 
     Platform& platform;
     // The windows around the game; none in tests that need no window.
@@ -51,6 +57,8 @@ struct Program {
     WordList wordList;
     // Set when the chosen list's file does not exist: lookups and the finder refuse.
     bool wordListMissing = false;
+    // Builds the move engine's graph of the list, once one is asked for.
+    std::unique_ptr<engine::WordGraphWorker> wordGraphs;
     ErrorReport errorReport;
     // Error windows in a row; the third ends the program.
     std::uint8_t errorCount = 0;

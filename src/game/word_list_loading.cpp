@@ -4,6 +4,7 @@
 #include "dictionary/word_list_reading.h"
 #include "game/error_report.h"
 #include "game/program.h"
+#include "game/word_graphs.h"
 #include "model/line_break.h"
 #include "platform/platform.h"
 #include "storage/text_file.h"
@@ -32,11 +33,15 @@ void loadWordList(Program& program)
     auto read = readWordList(dataFilePath(program.directory, QString::fromLatin1(file->fileName)), *file);
     if (auto* list = std::get_if<WordList>(&read)) {
         program.wordList = std::move(*list);
+        rebuildWordGraph(program);
         return;
     }
     WordListFailure& failure = std::get<WordListFailure>(read);
     // A list in use is kept whole; without one (at start-up) the words read are better than none.
-    if (program.wordList.count() == 0) program.wordList = std::move(failure.wordsRead);
+    if (program.wordList.count() == 0) {
+        program.wordList = std::move(failure.wordsRead);
+        rebuildWordGraph(program);
+    }
     reportLoadFailure(program, failure.error);
 }
 

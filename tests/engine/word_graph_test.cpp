@@ -123,4 +123,15 @@ TEST(WordGraphWorker, EndsWhileABuildIsUnderWay)
     worker.build(delivered(1).list);
 }
 
+TEST(WordGraphWorker, WaitingGivesTheGraphOfTheListAskedForLast)
+{
+    WordGraphWorker worker;
+    EXPECT_EQ(worker.waitForGraph(), nullptr) << "no list asked for: nothing to wait for";
+    worker.build(delivered(1).list);
+    worker.build(listOf({"AT", "TA", "ATE"}));
+    const std::shared_ptr<const WordGraph> graph = worker.waitForGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->wordCount(), 3);
+}
+
 }  // namespace
