@@ -160,7 +160,11 @@ FoundWords findWords(const WordList& list, const QString& text)
     return found;
 }
 
-QString rackLetters(const GameState& game) { return rackText(game, rackOfCurrentPlayer(game)); }
+QString rackLetters(const GameState& game)
+{
+    const int rack = rackOfCurrentPlayer(game);
+    return rackHidden(game, rack) ? QString() : rackText(game, rack);
+}
 
 bool canLookFor(const QString& text) { return characterCount(text) > 1; }
 

@@ -23,7 +23,7 @@ using FoundWords = std::array<std::vector<int>, LongestRangedLength + 1>;
 FoundWords findWords(const WordList& list, const QString& text);
 
 // The letters of the current player's rack in increasing tile order; a blank
-// gives its letter, "?" until it has one.
+// gives its letter, "?" until it has one. None while the rack is hidden.
 QString rackLetters(const GameState& game);
 
 // The search text holds at most nine characters; "Look for" needs two.

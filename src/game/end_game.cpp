@@ -78,6 +78,8 @@ std::optional<HighScoreEntry> endClassic(Program& program)
                            scoreOf(game.player2) + QStringLiteral(", ") + winner;
     showInfoLine(program, result);
     if (!askToAdd(program, result + LineBreak + LineBreak + AddQuestion)) return std::nullopt;
+    // Against the computer only the person's score, player 1's, enters the table.
+    if (game.computer[ComputerPlayer]) return entryOf(program, game.player1.name, game.player1);
     if (lead > 0) return entryOf(program, game.player1.name, game.player1);
     if (lead < 0) return entryOf(program, game.player2.name, game.player2);
     const QString bothNames =

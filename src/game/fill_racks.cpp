@@ -1,5 +1,6 @@
 #include "game/fill_racks.h"
 
+#include "game/computer_turn.h"
 #include "game/end_game.h"
 #include "game/error_trap.h"
 #include "game/program.h"
@@ -98,6 +99,7 @@ void fillRacks(Program& program)
     });
     if (game.mode == GameMode::Duplicate || low) program.display.setEnabled(GameCommand::TradeLetters, false);
     refreshView(program);
+    startComputerTurnIfDue(program);
 }
 
 void showRackOfCurrentPlayer(Program& program)

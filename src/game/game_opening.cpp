@@ -1,5 +1,6 @@
 #include "game/game_opening.h"
 
+#include "game/computer_turn.h"
 #include "game/error_trap.h"
 #include "game/fill_racks.h"
 #include "game/game_clock.h"
@@ -7,6 +8,7 @@
 #include "game/game_view.h"
 #include "game/program.h"
 #include "game/view_updates.h"
+#include "game/word_graphs.h"
 #include "model/line_break.h"
 #include "platform/platform.h"
 
@@ -60,6 +62,11 @@ void loadGame(Program& program, const GameStart& start)
 {
     ++program.gameSerial;
     program.game = newGameState(start.mode, start.name1, start.name2, start.currentPlayer);
+    if (start.mode == GameMode::Classic && start.computer) {
+        program.game->computer[ComputerPlayer] = start.computer;
+        // Its graph is built meanwhile, so that its first turn need not wait.
+        readyWordGraph(program);
+    }
     program.display = displayAtLoad(start.mode);
     program.startupPhase = false;
     program.clockTick = program.platform.startTimer(1000, true, [&program] { clockTick(program); });
@@ -81,6 +88,7 @@ void beginGame(Program& program)
 
 void closeGame(Program& program)
 {
+    stopComputerTurn(program);
     program.platform.stopTimer(program.clockTick);
     program.platform.stopTimer(program.reminderTimer);
     program.clockTick = 0;

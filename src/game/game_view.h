@@ -2,6 +2,8 @@
 
 namespace vorbix {
 
+struct ComputerStep;
+
 // The main window as the core sees it: it repaints from the game state and
 // the display record whenever told that they changed.
 class GameView {
@@ -14,6 +16,8 @@ public:
     virtual void moveFocusToSink() = 0;
     // Closes the window; the window then asks the core whether it may.
     virtual void closeWindow() = 0;
+    // A step of the computer's turn; the board shows it at the next repaint.
+    virtual void computerStep(const ComputerStep&) {}
 };
 
 }  // namespace vorbix

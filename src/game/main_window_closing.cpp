@@ -1,5 +1,6 @@
 #include "game/main_window_closing.h"
 
+#include "game/computer_turn.h"
 #include "game/history.h"
 #include "game/program.h"
 #include "game/saved_games.h"
@@ -34,6 +35,7 @@ void writeSettingsOnClose(Program& program)
 
 CloseOutcome closeMainWindow(Program& program)
 {
+    const ComputerTurnHold hold(program);
     writeSettingsOnClose(program);
     if (program.startDialogReopened) {
         clearHistory(program);

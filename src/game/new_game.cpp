@@ -1,5 +1,6 @@
 #include "game/new_game.h"
 
+#include "game/computer_turn.h"
 #include "game/game_view.h"
 #include "game/history.h"
 #include "game/program.h"
@@ -12,6 +13,7 @@ namespace vorbix {
 
 void newGame(Program& program)
 {
+    const ComputerTurnHold hold(program);
     moveFocusToSink(program);
     if (program.game && program.game->unsavedChanges) {
         const MessageAnswer answer = program.platform.showMessage({QStringLiteral("Do you want to save ?      "),

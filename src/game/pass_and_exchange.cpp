@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/computer_turn.h"
 #include "game/error_trap.h"
 #include "game/fill_racks.h"
 #include "game/game_clock.h"
@@ -143,7 +144,7 @@ void tradeLetters(Program& program)
 {
     returnTilesToRack(program);
     moveFocusToSink(program);
-    GameState& game = *program.game;
+    const GameState& game = *program.game;
     if (game.mode == GameMode::Classic && !playerAgreesToSkip(program)) return;
     const int rack = rackOfCurrentPlayer(game);
     const LetterChoice choice = chooseLetters(program, rack);
@@ -153,18 +154,7 @@ void tradeLetters(Program& program)
         requestFillRacks(program);
         return;
     }
-    returnChosenTiles(game, rack, choice.letters);
-    const TurnRecord record = game.mode == GameMode::Classic
-                                  ? TurnRecord::twoPlayerExchange(game.turnNumber, moverName(game))
-                                  : TurnRecord::onePlayerExchange(game.turnNumber);
-    addHistoryLine(program, record.line());
-    startTurnClockLater(program);
-    if (game.mode == GameMode::Classic)
-        handOverTurn(program);
-    else
-        ++game.turnNumber;
-    requestFillRacks(program);
-    refreshView(program);
+    tradeTiles(program, rack, choice.letters);
 }
 
 }  // namespace
@@ -173,6 +163,12 @@ void passTurn(Program& program)
 {
     moveFocusToSink(program);
     if (!playerAgreesToSkip(program)) return;
+    skipTurn(program);
+    startComputerTurnIfDue(program);
+}
+
+void skipTurn(Program& program)
+{
     // Each step goes on after an unexpected failure of the one before.
     const auto step = [&program](auto&& work) { runTrapped(program, PassLocation, work); };
     step([&] { returnTilesToRack(program); });
@@ -191,6 +187,23 @@ void passTurn(Program& program)
 void exchangeLetters(Program& program)
 {
     if (!runTrapped(program, ExchangeLocation, [&] { tradeLetters(program); })) requestFillRacks(program);
+}
+
+void tradeTiles(Program& program, int rack, const QString& letters)
+{
+    GameState& game = *program.game;
+    returnChosenTiles(game, rack, letters);
+    const TurnRecord record = game.mode == GameMode::Classic
+                                  ? TurnRecord::twoPlayerExchange(game.turnNumber, moverName(game))
+                                  : TurnRecord::onePlayerExchange(game.turnNumber);
+    addHistoryLine(program, record.line());
+    startTurnClockLater(program);
+    if (game.mode == GameMode::Classic)
+        handOverTurn(program);
+    else
+        ++game.turnNumber;
+    requestFillRacks(program);
+    refreshView(program);
 }
 
 }  // namespace vorbix

@@ -45,6 +45,8 @@ bool canPickUp(const GameState& game, int tile, bool byValueLabel)
     if (!isTile(tile)) return false;
     const TileState& state = game.tiles[tile];
     if (state.locked || !state.visible || state.location.place == Place::InBag) return false;
+    // The tiles on show while the computer is to move are its own.
+    if (computerToMove(game)) return false;
     return !(byValueLabel && state.location.place == Place::OnBoard);
 }
 

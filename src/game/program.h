@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "dictionary/word_list.h"
+#include "game/computer_turn.h"
 #include "game/error_report.h"
 #include "game/game_display.h"
 #include "model/game_state.h"
@@ -59,6 +60,10 @@ struct Program {
     bool wordListMissing = false;
     // Builds the move engine's graph of the list, once one is asked for.
     std::unique_ptr<engine::WordGraphWorker> wordGraphs;
+    // Set by a front end whose commands run one after the other: the
+    // computer waits for the graph rather than asking for it again later.
+    bool waitForWordGraph = false;
+    ComputerTurn computerTurn;
     ErrorReport errorReport;
     // Error windows in a row; the third ends the program.
     std::uint8_t errorCount = 0;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "game/computer_turn.h"
 #include "game/error_trap.h"
 #include "game/fill_racks.h"
 #include "game/game_clock.h"
@@ -15,6 +16,7 @@
 #include "model/average.h"
 #include "model/line_break.h"
 #include "platform/platform.h"
+#include "storage/own_settings.h"
 #include "storage/saved_game_file.h"
 #include "storage/text_file.h"
 
@@ -131,10 +133,12 @@ void layTiles(GameState& game, const SavedGame& saved, const std::array<PlacedTi
     game.tiles[102].assignedLetter = saved.blank102;
 }
 
-void restoreRecords(GameState& game, const SavedGame& saved)
+void restoreRecords(GameState& game, const SavedGame& saved, std::optional<ComputerLevel> computer)
 {
     game.gameOver = saved.gameOver;
     game.mode = static_cast<GameMode>(saved.mode);
+    game.computer = {};
+    if (game.mode == GameMode::Classic) game.computer[ComputerPlayer] = computer;
     game.turnNumber = static_cast<std::int16_t>(saved.turnNumber);
     game.leaderName = saved.leaderName;
     game.currentPlayer = game.mode == GameMode::Classic ? saved.currentPlayerAgain : 1;
@@ -215,12 +219,12 @@ QString summary(Program& program, const ChosenFile& file)
 }
 
 void replaceGame(Program& program, const SavedGame& saved, const std::array<PlacedTile, TileCount + 1>& placed,
-                 const ChosenFile& file)
+                 std::optional<ComputerLevel> computer, const ChosenFile& file)
 {
     clearHistory(program);
     GameState& game = *program.game;
     layTiles(game, saved, placed);
-    restoreRecords(game, saved);
+    restoreRecords(game, saved, computer);
     for (const QString& line : saved.history) addHistoryLine(program, line);
     restoreDisplay(program, saved, file);
     startTurnClockLater(program);
@@ -238,9 +242,18 @@ void keepGame(Program& program)
     moveFocusToSink(program);
 }
 
-}  // namespace
+QString ownSettingsPath(const Program& program) { return dataFilePath(program.directory, OwnSettingsFileName); }
 
-bool saveGame(Program& program)
+// The file stays as a two-person game's; the program's own settings tell that it is against the computer.
+void rememberComputer(Program& program, const QByteArray& savedGame)
+{
+    const std::optional<ComputerLevel> computer = program.game->computer[ComputerPlayer];
+    if (!computer || rememberSavedGameComputer(ownSettingsPath(program), savedGame, *computer)) return;
+    reportError(program, PathFileAccessError, QStringLiteral("114"),
+                OwnSettingsFileName + QStringLiteral(" cannot be written: the saved game will open as a game of two players"));
+}
+
+bool writeGame(Program& program)
 {
     program.display.saveCancelled = false;
     const QString proposed = proposedName(program);
@@ -254,10 +267,12 @@ bool saveGame(Program& program)
     }
     const ChosenFile file = withExtension(*chosen);
     program.startDirectory = folderOf(file.path);
-    if (!writeTextLines(file.path, savedGameLines(savedGameOf(program)))) {
+    const QByteArray bytes = textBytes(savedGameLines(savedGameOf(program)));
+    if (!replaceFile(file.path, bytes)) {
         reportError(program, PathFileAccessError, QStringLiteral("114"));
         return false;
     }
+    rememberComputer(program, bytes);
     program.display.setEnabled(GameCommand::SaveGame, false);
     program.display.caption = captionOf(program.game->mode) + QStringLiteral(" - ") + gameTitle(file);
     program.game->unsavedChanges = false;
@@ -266,7 +281,7 @@ bool saveGame(Program& program)
     return true;
 }
 
-void openGame(Program& program)
+void openFile(Program& program)
 {
     if (program.game->unsavedChanges) {
         const MessageAnswer answer = program.platform.showMessage(
@@ -285,12 +300,12 @@ void openGame(Program& program)
         return;
     }
     program.startDirectory = folderOf(file->path);
-    const std::optional<QStringList> lines = readTextLines(file->path);
-    if (!lines) {
+    const std::optional<QByteArray> bytes = readFileBytes(file->path);
+    if (!bytes) {
         reportError(program, QFileInfo::exists(file->path) ? PathFileAccessError : FileNotFound, QStringLiteral("116"));
         return;
     }
-    const auto parsed = parseSavedGame(*lines);
+    const auto parsed = parseSavedGame(splitTextLines(*bytes));
     const SavedGame* saved = std::get_if<SavedGame>(&parsed);
     if (!saved) {
         reportError(program, TypeMismatch, QStringLiteral("116"), std::get<QString>(parsed));
@@ -301,8 +316,23 @@ void openGame(Program& program)
         reportError(program, TypeMismatch, QStringLiteral("116"), *reason);
         return;
     }
-    replaceGame(program, *saved, std::get<0>(placed), *file);
+    const std::optional<ComputerLevel> computer = savedGameComputer(ownSettingsPath(program), *bytes);
+    replaceGame(program, *saved, std::get<0>(placed), computer, *file);
     keepGame(program);
+}
+
+}  // namespace
+
+bool saveGame(Program& program)
+{
+    const ComputerTurnHold hold(program);
+    return writeGame(program);
+}
+
+void openGame(Program& program)
+{
+    const ComputerTurnHold hold(program);
+    openFile(program);
 }
 
 void deleteSavedGame(Program& program)

@@ -107,7 +107,8 @@ void duplicateRule(Program& program, const WordScore& score)
 
 void warnUnknownWords(Program& program, const WordScore& score)
 {
-    if (program.settings.wordChecking == CheckingCancelled) return;
+    // The computer's plays are words of the list.
+    if (program.settings.wordChecking == CheckingCancelled || program.computerTurn.counting) return;
     QStringList missing;
     addMissing(program, score.rowWords, missing);
     addMissing(program, score.columnWords, missing);
@@ -120,6 +121,7 @@ void warnUnknownWords(Program& program, const WordScore& score)
 
 bool confirmTurn(Program& program, int points)
 {
+    if (program.computerTurn.counting) return true;
     const DialogChoice choice =
         program.platform.askGameDialog({GameDialogKind::ConfirmPoints,
                                         QStringLiteral("Vorbix"),

@@ -116,4 +116,17 @@ Player& playerOf(GameState& game, int number) { return number == 2 ? game.player
 
 const Player& playerOf(const GameState& game, int number) { return number == 2 ? game.player2 : game.player1; }
 
+bool computerToMove(const GameState& game)
+{
+    const int player = game.currentPlayer;
+    return game.mode == GameMode::Classic && (player == 1 || player == 2) && game.computer[player].has_value();
+}
+
+// In Classic, rack 1 is player 1's and rack 2 player 2's.
+bool rackHidden(const GameState& game, int rack)
+{
+    return game.mode == GameMode::Classic && (rack == 1 || rack == 2) && game.computer[rack].has_value() &&
+           !game.gameOver;
+}
+
 }  // namespace vorbix

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "model/computer_level.h"
 #include "model/game_mode.h"
 #include "model/square.h"
 #include "model/tiles.h"
@@ -72,6 +74,9 @@ struct GameState {
     std::int16_t historyCount = 0;
     // The lines of the game history, oldest first; historyCount of them.
     QStringList history;
+    // The level of each player (index 0 unused) whom the computer plays: in a
+    // Classic game against the computer, player 2.
+    std::array<std::optional<ComputerLevel>, 3> computer{};
 
     // The clocks: the turn clock starts from zero at every turn.
     bool turnClockRunning = false;
@@ -121,5 +126,14 @@ void returnToBag(GameState& game, int tile, BagPlace place = BagPlace::Home);
 
 Player& playerOf(GameState& game, int number);
 const Player& playerOf(const GameState& game, int number);
+
+// In a Classic game against the computer, the computer plays player 2.
+constexpr int ComputerPlayer = 2;
+
+// The player to move in a Classic game is played by the computer.
+bool computerToMove(const GameState& game);
+// The rack of a player whom the computer plays shows the backs of its tiles,
+// and the score table leaves its letters out, until the game ends.
+bool rackHidden(const GameState& game, int rack);
 
 }  // namespace vorbix

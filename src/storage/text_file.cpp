@@ -50,12 +50,14 @@ QStringList splitTextLines(const QByteArray& text)
     return lines;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines)
+QByteArray textBytes(const QStringList& lines)
 {
-    QList<QByteArray> encoded;
-    for (const QString& line : lines) encoded << line.toUtf8();
-    return writeByteLines(path, encoded);
+    QByteArray text;
+    for (const QString& line : lines) text += line.toUtf8() + "\r\n";
+    return text;
 }
+
+bool writeTextLines(const QString& path, const QStringList& lines) { return replaceFile(path, textBytes(lines)); }
 
 bool writeByteLines(const QString& path, const QList<QByteArray>& lines)
 {

@@ -19,7 +19,9 @@ QStringList splitTextLines(const QByteArray& text);
 // The whole lines of a text file; nothing when it cannot be read.
 std::optional<QStringList> readTextLines(const QString& path);
 
-// Each line followed by CR LF, in UTF-8, replacing the file only once the whole text is written.
+// Each line followed by CR LF, in UTF-8.
+QByteArray textBytes(const QStringList& lines);
+// The file holds textBytes(lines), replaced only once the whole text is written.
 bool writeTextLines(const QString& path, const QStringList& lines);
 // The lines as they stand, each followed by CR LF, replacing the file at once.
 bool writeByteLines(const QString& path, const QList<QByteArray>& lines);

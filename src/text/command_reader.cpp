@@ -245,12 +245,28 @@ Parsed twoPlaces(Command command, const QStringList& arguments, bool squareFirst
     return command;
 }
 
+const QString ComputerOption = QStringLiteral("--computer");
+
+// new classic NAME --computer LEVEL: the name's player against the computer.
+Parsed gameAgainstComputer(Command command, const QStringList& arguments)
+{
+    const QString usage = QStringLiteral("new classic NAME --computer LEVEL");
+    if (arguments.size() != 4) return wrongCount(usage, arguments.size() - 1, 3);
+    command.computer = levelNamed(arguments[3]);
+    if (!command.computer)
+        return ReadError{QStringLiteral("unknown level ") + quoted(arguments[3]) + QStringLiteral(": beginner, club or expert")};
+    command.texts = {arguments[1]};
+    return command;
+}
+
 Parsed newGame(Command command, const VerbRow& row, const QStringList& arguments)
 {
     if (arguments.isEmpty()) return wrongCount(row, 0, 1);
     const qsizetype mode = ModeNames.indexOf(arguments[0].toLower());
     if (mode < 0) return ReadError{QStringLiteral("unknown mode ") + quoted(arguments[0]) + QStringLiteral(": training, classic or duplicate")};
     command.mode = static_cast<GameMode>(mode + 1);
+    if (command.mode == GameMode::Classic && arguments.size() >= 3 && arguments[2].toLower() == ComputerOption)
+        return gameAgainstComputer(command, arguments);
     const qsizetype names = hasSecondPlayer(command.mode) ? 2 : 1;
     if (arguments.size() - 1 != names)
         return wrongCount(QStringLiteral("new ") + modeName(command.mode) +
@@ -403,7 +419,10 @@ QString printCommand(const Command& command)
     QStringList words{QLatin1String(row.name)};
     switch (row.arguments) {
     case Arguments::None: break;
-    case Arguments::New: words << modeName(command.mode) << command.texts; break;
+    case Arguments::New:
+        words << modeName(command.mode) << command.texts;
+        if (command.computer) words << ComputerOption << levelName(*command.computer).toLower();
+        break;
     case Arguments::SlotSquare:
     case Arguments::SquareSlot:
     case Arguments::SlotSlot: words << QString::number(command.first) << QString::number(command.second); break;

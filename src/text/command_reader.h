@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
+#include "model/computer_level.h"
 #include "model/game_mode.h"
 #include "platform/platform.h"
 
@@ -75,6 +77,8 @@ struct Command {
     // new: the names; lookup: the word; find: the text; option: the value of a name field.
     QStringList texts;
     SettingName setting = SettingName::TrainingName;
+    // new classic NAME --computer LEVEL: the computer plays the second player.
+    std::optional<ComputerLevel> computer{};
 
     bool operator==(const Command&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "text/game_report.h"
 
+#include "game/computer_turn.h"
 #include "game/program.h"
 #include "model/game_state.h"
 #include "text/command_reader.h"
@@ -56,16 +57,19 @@ QString rackLine(const GameState& game, int rack)
     return QStringLiteral("rack: ") + letters;
 }
 
-QStringList stateLines(const Program& program)
+QStringList stateLines(const Program& program, bool openRacks)
 {
     const GameState& game = *program.game;
     const GameDisplay& display = program.display;
     QStringList enabled;
     for (int command = 0; command < GameCommandCount; ++command)
-        if (display.enabled[command]) enabled << CommandNames[command];
+        if (commandEnabled(program, static_cast<GameCommand>(command))) enabled << CommandNames[command];
+    const auto letters = [&](int rack) {
+        return rackHidden(game, rack) && !openRacks ? QString() : display.rackLetters[rack];
+    };
     QString info = display.infoLine;
     info.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-    return {
+    QStringList lines{
         entry(QStringLiteral("caption"), display.caption),
         entry(QStringLiteral("mode"), modeName(game.mode)),
         entry(QStringLiteral("player 1"), game.player1.name),
@@ -76,8 +80,8 @@ QStringList stateLines(const Program& program)
         entry(QStringLiteral("score 2"), QString::number(game.player2.score)),
         entry(QStringLiteral("average 1"), game.player1.average),
         entry(QStringLiteral("average 2"), game.player2.average),
-        entry(QStringLiteral("letters 1"), display.rackLetters[1]),
-        entry(QStringLiteral("letters 2"), display.rackLetters[2]),
+        entry(QStringLiteral("letters 1"), letters(1)),
+        entry(QStringLiteral("letters 2"), letters(2)),
         entry(QStringLiteral("total"), QString::number(game.gameTotal)),
         entry(QStringLiteral("game average"), game.gameAverage),
         entry(QStringLiteral("bag"), QString::number(bagCount(game))),
@@ -87,6 +91,9 @@ QStringList stateLines(const Program& program)
         entry(QStringLiteral("game over"), game.gameOver ? QStringLiteral("yes") : QStringLiteral("no")),
         entry(QStringLiteral("enabled"), enabled.join(QLatin1Char(' '))),
     };
+    if (const std::optional<ComputerLevel> level = game.computer[ComputerPlayer])
+        lines.insert(4, entry(QStringLiteral("computer"), levelName(*level)));
+    return lines;
 }
 
 }  // namespace vorbix

@@ -18,7 +18,8 @@ QStringList boardLines(const GameState& game);
 // 0 when no rack is shown.
 int shownRack(const GameDisplay& display);
 QString rackLine(const GameState& game, int rack);
-// "key: value" lines of the score table, the clocks, the info line and the commands.
-QStringList stateLines(const Program& program);
+// "key: value" lines of the score table, the clocks, the info line and the
+// commands; a hidden rack's letters are left out unless the racks are open.
+QStringList stateLines(const Program& program, bool openRacks = false);
 
 }  // namespace vorbix

@@ -20,6 +20,7 @@ struct Arguments {
     bool seeded = false;
     std::uint64_t seed = 0;
     bool echo = false;
+    bool openRacks = false;
 };
 
 bool readArguments(int argc, char* argv[], Arguments& arguments)
@@ -27,6 +28,8 @@ bool readArguments(int argc, char* argv[], Arguments& arguments)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--echo") == 0) {
             arguments.echo = true;
+        } else if (std::strcmp(argv[i], "--open-racks") == 0) {
+            arguments.openRacks = true;
         } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
             char* end = nullptr;
             arguments.seed = std::strtoull(argv[++i], &end, 10);
@@ -47,7 +50,7 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     Arguments arguments;
     if (!readArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: vorbix-text [--seed N] [--echo]\n");
+        std::fprintf(stderr, "usage: vorbix-text [--seed N] [--echo] [--open-racks]\n");
         return 2;
     }
     const std::uint64_t seed = arguments.seeded ? arguments.seed : std::random_device{}();
@@ -56,7 +59,9 @@ int main(int argc, char* argv[])
     vorbix::TextConsole console(stdin, stdout, arguments.echo);
     vorbix::TextPlatform platform(console, folder, seed, start);
     vorbix::Program program{platform, folder};
-    vorbix::TextSession session(console, platform, program);
+    // Commands run one after the other: the computer's turn waits for the engine's graph.
+    program.waitForWordGraph = true;
+    vorbix::TextSession session(console, platform, program, arguments.openRacks);
     session.run();
     return 0;
 }

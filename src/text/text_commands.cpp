@@ -1,3 +1,4 @@
+#include "game/computer_turn.h"
 #include "game/dictionary_lookup.h"
 #include "game/high_score_listing.h"
 #include "game/history.h"
@@ -71,7 +72,7 @@ void TextSession::execute(const Command& command)
         else
             refuse(QStringLiteral("no rack is shown"));
         return;
-    case Verb::State: print(stateLines(program)); return;
+    case Verb::State: print(stateLines(program, openRacks)); return;
     case Verb::Place: place(command.first, command.second); return;
     case Verb::Take: take(command.first, command.second); return;
     case Verb::Slot: moveInRack(command.first, command.second); return;
@@ -93,7 +94,7 @@ void TextSession::execute(const Command& command)
 
 void TextSession::gameCommand(GameCommand command, void (*procedure)(Program&))
 {
-    if (!program.display.isEnabled(command)) {
+    if (!commandEnabled(program, command)) {
         refuse(QLatin1Char('"') + CommandCaptions[static_cast<int>(command)] + QStringLiteral("\" is disabled"));
         return;
     }
@@ -225,6 +226,28 @@ void TextSession::setOption(const Command& command)
 void TextSession::tick(int seconds)
 {
     for (int second = 0; second < seconds && !ended; ++second) platform.tickSecond();
+}
+
+// The computer's turn as a person's commands would read, then the history line it added.
+void TextSession::tellComputerStep(const ComputerStep& step)
+{
+    const QString computer = QStringLiteral("computer: ");
+    switch (step.kind) {
+    case ComputerStep::Kind::Begins:
+        if (openRacks) console.print(QStringLiteral("computer rack: ") + step.letters);
+        return;
+    case ComputerStep::Kind::Lays: {
+        QString line = computer + QStringLiteral("place %1 ").arg(step.slot) + squareName(step.square);
+        if (step.blankLetter != 0) line += QStringLiteral(" = ") + QChar::fromLatin1(step.blankLetter);
+        console.print(line);
+        return;
+    }
+    case ComputerStep::Kind::Counts: console.print(computer + QStringLiteral("count")); return;
+    case ComputerStep::Kind::Skips: console.print(computer + QStringLiteral("pass")); return;
+    case ComputerStep::Kind::Trades: console.print(computer + QStringLiteral("exchange")); return;
+    case ComputerStep::Kind::Ends: break;
+    }
+    if (program.game && !program.game->history.isEmpty()) print({program.game->history.last()});
 }
 
 }  // namespace vorbix

@@ -11,8 +11,10 @@
 
 namespace vorbix {
 
-TextSession::TextSession(TextConsole& console, TextPlatform& platform, Program& program)
-    : console(console), platform(platform), program(program), view([this] { closeWindow(); }), shell(program, console)
+TextSession::TextSession(TextConsole& console, TextPlatform& platform, Program& program, bool openRacks)
+    : console(console), platform(platform), program(program),
+      view([this] { closeWindow(); }, [this](const ComputerStep& step) { tellComputerStep(step); }),
+      shell(program, console), openRacks(openRacks)
 {
     program.shell = &shell;
 }
@@ -95,13 +97,20 @@ void TextSession::startGame(const Command& command)
                                                          : boxes.duplicate1;
     QString& second = command.mode == GameMode::Classic ? boxes.classic2 : boxes.duplicate2;
     first = command.texts.value(0);
-    if (hasSecondPlayer(command.mode)) second = command.texts.value(1);
-    const auto played = playFromStartDialog(command.mode, boxes, program.settings, platform);
+    // The start dialog's tick, as a Classic start leaves it; its level stays when unticked.
+    ComputerBox computer = computerBoxFrom(program.directory);
+    computer.ticked = command.computer.has_value();
+    if (command.computer)
+        computer.level = *command.computer;
+    else if (hasSecondPlayer(command.mode))
+        second = command.texts.value(1);
+    const auto played = playFromStartDialog(command.mode, boxes, program.settings, platform, computer);
     const auto* start = std::get_if<GameStart>(&played);
     if (!start) {
         refuse(QStringLiteral("a name is empty"));
         return;
     }
+    if (command.mode == GameMode::Classic) rememberComputerBox(program.directory, computer);
     program.view = &view;
     view.shown = false;
     loadGame(program, *start);

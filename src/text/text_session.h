@@ -10,13 +10,15 @@ namespace vorbix {
 
 class TextConsole;
 class TextPlatform;
+struct ComputerStep;
 struct Program;
 
 // One run of the text front end: start-up as the game's, then one command
 // a line until the program ends or the input does.
 class TextSession {
 public:
-    TextSession(TextConsole& console, TextPlatform& platform, Program& program);
+    // With open racks, the computer's rack is shown as a person's would be.
+    TextSession(TextConsole& console, TextPlatform& platform, Program& program, bool openRacks = false);
     ~TextSession();
 
     void run();
@@ -43,6 +45,7 @@ private:
     void find(const QString& text);
     void setOption(const Command& command);
     void tick(int seconds);
+    void tellComputerStep(const ComputerStep& step);
     void print(const QStringList& lines);
 
     bool needsGame();
@@ -52,6 +55,7 @@ private:
     Program& program;
     TextView view;
     TextShell shell;
+    bool openRacks = false;
     bool ended = false;
 };
 

@@ -17,18 +17,24 @@ struct ProgramEnded {};
 // commands, so it only records what the window would do.
 class TextView : public GameView {
 public:
-    // `close` runs the closing of the main window, as its close box would.
-    explicit TextView(std::function<void()> close) : close(std::move(close)) {}
+    // `close` runs the closing of the main window, as its close box would;
+    // `tell` prints a step of the computer's turn.
+    TextView(std::function<void()> close, std::function<void(const ComputerStep&)> tell)
+        : close(std::move(close)), tell(std::move(tell))
+    {
+    }
 
     void displayChanged() override {}
     void showWindow() override { shown = true; }
     void moveFocusToSink() override {}
     void closeWindow() override { close(); }
+    void computerStep(const ComputerStep& step) override { tell(step); }
 
     bool shown = false;
 
 private:
     std::function<void()> close;
+    std::function<void(const ComputerStep&)> tell;
 };
 
 // The windows around the game: the start dialog is a state of the session,

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "game/computer_turn.h"
 #include "game/game_opening.h"
 #include "game/links.h"
 #include "game/main_window_closing.h"
@@ -264,7 +265,7 @@ void MainWindow::displayChanged()
     const GameDisplay& display = program.display;
     setWindowTitle(display.caption);
     infoLine->setText(displayText(display.infoLine));
-    for (int i = 0; i < GameCommandCount; ++i) commands[i]->setEnabled(display.enabled[i]);
+    for (int i = 0; i < GameCommandCount; ++i) commands[i]->setEnabled(commandEnabled(program, GameCommand(i)));
     auto set = [this](const char* name, const QString& text) {
         findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
     };
@@ -276,11 +277,11 @@ void MainWindow::displayChanged()
     };
     setWhole("LblNJ11", game.player1.name, bold(font()));
     setWhole("LblTotJ1", QString::number(game.player1.score), font());
-    set("LblLJ1", display.rackLetters[1]);
+    set("LblLJ1", rackHidden(game, 1) ? QString() : display.rackLetters[1]);
     set("LblMoyJ1", game.player1.average);
     setWhole("LblNJ22", game.player2.name, bold(font()));
     setWhole("LblTotJ2", QString::number(game.player2.score), font());
-    set("LblLJ2", display.rackLetters[2]);
+    set("LblLJ2", rackHidden(game, 2) ? QString() : display.rackLetters[2]);
     set("LblMoyJ2", game.player2.average);
     set("LblTirage", QString::number(game.turnNumber));
     set("LblTps1", display.turnClock);

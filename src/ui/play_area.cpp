@@ -23,6 +23,7 @@ TileLook tileLookOf(const Program& program, int tile)
     look.blankBackOnRack = program.display.blankBackOnRack[tile];
     look.mark = program.display.tileMark[tile];
     look.valueEnabled = !(state.locked && state.location.place == Place::OnRack);
+    look.back = state.location.place == Place::OnRack && rackHidden(game, state.location.rack);
     return look;
 }
 

@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+
+#include <algorithm>
 
 #include "game/program.h"
 #include "model/line_break.h"
@@ -23,6 +27,7 @@ namespace {
 constexpr int DialogWidth = 5700;
 constexpr int ClosedHeight = 4060;
 constexpr int OpenHeight = 5800;
+constexpr std::array Levels{ComputerLevel::Beginner, ComputerLevel::Club, ComputerLevel::Expert};
 const QChar NoBreakSpace(0x00A0);
 
 int indexOf(GameMode mode) { return static_cast<int>(mode) - 1; }
@@ -61,6 +66,9 @@ StartDialog::StartDialog(Program& program, PlayHandler onPlay)
     nameBoxesOfMode[1][1]->setText(names.classic2);
     nameBoxesOfMode[2][0]->setText(names.duplicate1);
     nameBoxesOfMode[2][1]->setText(names.duplicate2);
+    const ComputerBox computer = computerBoxFrom(program.directory);
+    levelBox->setCurrentIndex(static_cast<int>(std::find(Levels.begin(), Levels.end(), computer.level) - Levels.begin()));
+    computerTick->setChecked(computer.ticked);
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     focusSink->setFocus();
@@ -125,23 +133,60 @@ QFrame* StartDialog::buildModePanel(GameMode mode, const QString& title)
     label(title, panel, {0, 100, 5400, 300}, Qt::AlignHCenter)->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
     const bool two = hasSecondPlayer(mode);
+    // The Classic rows stand closer, to leave room for the computer's tick.
+    const int rowGap = mode == GameMode::Classic ? 700 : 800;
     const std::array<QString, 2> prompts{two ? QStringLiteral("First player's name") : QStringLiteral("What is your name ?"),
                                          QStringLiteral("Second player's name")};
     for (int box = 0; box < (two ? 2 : 1); ++box) {
-        label(prompts[box], panel, {600, 500 + 800 * box, 4200, 300});
+        label(prompts[box], panel, {600, 500 + rowGap * box, 4200, 300});
         auto* name = new SelectAllLineEdit(panel);
         name->setObjectName(QStringLiteral("TxtName%1_%2").arg(index + 1).arg(box + 1));
-        name->setGeometry(twipsRect(600, 820 + 800 * box, 4200, 360));
+        name->setGeometry(twipsRect(600, 820 + rowGap * box, 4200, 360));
         name->setValidator(new NameValidator(name));
         nameBoxesOfMode[index][box] = name;
     }
     auto* playButton = button(QStringLiteral("Play . . ."), QStringLiteral("CmdPlay%1").arg(index + 1), panel,
                               {1900, 2150, 1600, 400});
     connect(playButton, &QPushButton::clicked, this, [this, mode] { play(mode); });
+    if (mode == GameMode::Classic) addComputerChoice(panel, playButton);
     // Enter in a name box presses "Play . . ." of its panel.
     for (QLineEdit* name : nameBoxesOfMode[index])
         if (name) connect(name, &QLineEdit::returnPressed, playButton, &QPushButton::click);
     return panel;
+}
+
+// Under the second name box: the tick, and beside it the level while it is ticked.
+void StartDialog::addComputerChoice(QFrame* panel, QPushButton* playButton)
+{
+    computerTick = new QCheckBox(QStringLiteral("Play against the computer"), panel);
+    computerTick->setObjectName(QStringLiteral("ChkComputer"));
+    computerTick->setGeometry(twipsRect(600, 1950, 2800, 300));
+    levelBox = new QComboBox(panel);
+    levelBox->setObjectName(QStringLiteral("CboLevel"));
+    for (const ComputerLevel level : Levels) levelBox->addItem(levelName(level));
+    levelBox->setGeometry(twipsRect(3500, 1930, 1300, 340));
+    levelBox->hide();
+    playButton->setGeometry(twipsRect(1900, 2250, 1600, 380));
+    connect(computerTick, &QCheckBox::toggled, this, &StartDialog::tickComputer);
+}
+
+// Ticked, the second box proposes the computer's name; unticked, it shows the person's again.
+void StartDialog::tickComputer(bool ticked)
+{
+    QLineEdit* second = nameBox(GameMode::Classic, 2);
+    levelBox->setVisible(ticked);
+    if (ticked) {
+        personSecondName = second->text();
+        second->setText(ComputerBox().name);
+    } else {
+        second->setText(personSecondName);
+    }
+}
+
+ComputerBox StartDialog::computerBox() const
+{
+    return {computerTick->isChecked(), Levels[static_cast<std::size_t>(levelBox->currentIndex())],
+            nameBox(GameMode::Classic, 2)->text()};
 }
 
 void StartDialog::chooseMode(GameMode mode)
@@ -158,17 +203,20 @@ QLineEdit* StartDialog::nameBox(GameMode mode, int box) const { return nameBoxes
 
 NameBoxes StartDialog::nameBoxes() const
 {
-    return {nameBoxesOfMode[0][0]->text(), nameBoxesOfMode[1][0]->text(), nameBoxesOfMode[1][1]->text(),
-            nameBoxesOfMode[2][0]->text(), nameBoxesOfMode[2][1]->text()};
+    const QString classic2 = computerTick->isChecked() ? personSecondName : nameBoxesOfMode[1][1]->text();
+    return {nameBoxesOfMode[0][0]->text(), nameBoxesOfMode[1][0]->text(), classic2, nameBoxesOfMode[2][0]->text(),
+            nameBoxesOfMode[2][1]->text()};
 }
 
 void StartDialog::play(GameMode mode)
 {
-    const auto outcome = playFromStartDialog(mode, nameBoxes(), program.settings, program.platform);
+    const ComputerBox computer = computerBox();
+    const auto outcome = playFromStartDialog(mode, nameBoxes(), program.settings, program.platform, computer);
     if (const auto* empty = std::get_if<EmptyNameBox>(&outcome)) {
         nameBox(mode, empty->box)->setFocus();
         return;
     }
+    rememberComputerBox(program.directory, computer);
     program.platform.setBusy(true);
     onPlay(std::get<GameStart>(outcome));
     program.platform.setBusy(false);

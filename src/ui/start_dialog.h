@@ -7,6 +7,8 @@
 
 #include "game/game_start.h"
 
+class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +32,9 @@ public:
 private:
     void buildLayout();
     QFrame* buildModePanel(GameMode mode, const QString& title);
+    void addComputerChoice(QFrame* panel, QPushButton* playButton);
+    void tickComputer(bool ticked);
+    ComputerBox computerBox() const;
     void chooseMode(GameMode mode);
     void play(GameMode mode);
     void showInfo();
@@ -45,6 +50,10 @@ private:
     std::array<QFrame*, 3> modePanels{};
     std::array<QRadioButton*, 3> modeButtons{};
     std::array<std::array<QLineEdit*, 2>, 3> nameBoxesOfMode{};
+    QCheckBox* computerTick = nullptr;
+    QComboBox* levelBox = nullptr;
+    // The person's second name of Classic, while the box shows the computer's.
+    QString personSecondName;
 };
 
 }  // namespace vorbix

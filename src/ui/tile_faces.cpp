@@ -308,6 +308,7 @@ void paintTile(QPainter& painter, const QRectF& tile, const TileLook& look)
 {
     TwipSpace space(painter, tile);
     drawTileBody(painter);
+    if (look.back) return;
     if (look.blank)
         drawBlankLetter(painter, look);
     else

@@ -17,6 +17,7 @@ struct TileLook {
     bool blankBackOnRack = false;  // the blank's letter stands a little lower and to the right once dragged back to a slot
     SquareKind mark = SquareKind::Plain;  // premium mark drawn on the tile; Plain = none
     bool valueEnabled = true;      // false once the tile is locked on a rack at the end of a game (value drawn greyed)
+    bool back = false;             // the tile shows its back: the plain face, no letter, value or mark
 };
 
 // The background of a square (CentreStar: the red of the star picture).

@@ -1,0 +1,209 @@
+#include "game/computer_turn.h"
+
+#include "game/error_trap.h"
+#include "game/fill_racks.h"
+#include "game/game_view.h"
+#include "game/move_validation.h"
+#include "game/pass_and_exchange.h"
+#include "game/program.h"
+#include "game/view_updates.h"
+#include "game/word_graphs.h"
+
+namespace vorbix {
+
+namespace {
+
+// The player sees each tile laid, then the whole play for a moment before it is counted.
+constexpr int TileInterval = 150;
+constexpr int PauseBeforeCount = 1000;
+// How long the computer waits for its word graph, or while the person reads a box, before it looks again.
+constexpr int WaitInterval = 100;
+constexpr int TradeWhenBagHolds = 7;
+const QString CountLocation = QStringLiteral("108");
+const QString PassLocation = QStringLiteral("104");
+const QString ExchangeLocation = QStringLiteral("105");
+
+using Step = void (*)(Program&);
+
+void tell(Program& program, const ComputerStep& step)
+{
+    if (program.view) program.view->computerStep(step);
+}
+
+void runStep(Program& program, Step step);
+
+void schedule(Program& program, int intervalMs, Step step)
+{
+    program.computerTurn.timer = runLaterInGame(program, intervalMs, [&program, step] { runStep(program, step); });
+}
+
+// The computer does not act behind a box the person is reading.
+void runStep(Program& program, Step step)
+{
+    if (program.platform.boxOpen()) {
+        schedule(program, WaitInterval, step);
+        return;
+    }
+    step(program);
+}
+
+void endTurn(Program& program)
+{
+    ComputerTurn& turn = program.computerTurn;
+    turn.running = false;
+    turn.timer = 0;
+    turn.toLay.clear();
+    turn.laid.clear();
+}
+
+void finishTurn(Program& program)
+{
+    endTurn(program);
+    tell(program, {ComputerStep::Kind::Ends});
+}
+
+QString slotOrderLetters(const GameState& game, int rack)
+{
+    QString letters;
+    for (int slot = 1; slot <= RackSize; ++slot)
+        if (const int tile = tileInSlot(game, rack, slot); tile != NoTile) letters += QChar::fromLatin1(letterOf(game, tile));
+    return letters;
+}
+
+// The tiles laid and not committed go back to the slots they came from; false when there were none.
+bool takeBackTiles(Program& program)
+{
+    GameState& game = *program.game;
+    ComputerTurn& turn = program.computerTurn;
+    bool takenBack = false;
+    for (const auto& [tile, slot] : turn.laid) {
+        const TileState& state = game.tiles[tile];
+        if (state.location.place != Place::OnBoard || state.locked) continue;
+        moveToSlot(game, tile, turn.rack, slot);
+        if (isBlank(tile)) game.tiles[tile].assignedLetter = BlankLetter;
+        program.display.tileMark[tile] = SquareKind::Plain;
+        takenBack = true;
+    }
+    turn.laid.clear();
+    return takenBack;
+}
+
+void count(Program& program)
+{
+    ComputerTurn& turn = program.computerTurn;
+    tell(program, {ComputerStep::Kind::Counts});
+    turn.counting = true;
+    countPoints(program);
+    turn.counting = false;
+    // A refused play, which its message has told, goes back to the rack and the turn passes: the game goes on.
+    if (takeBackTiles(program)) runTrapped(program, PassLocation, [&] { skipTurn(program); });
+    finishTurn(program);
+}
+
+void layNextTile(Program& program)
+{
+    GameState& game = *program.game;
+    ComputerTurn& turn = program.computerTurn;
+    const PlannedTile next = turn.toLay[turn.laid.size()];
+    const int tile = tileInSlot(game, turn.rack, next.slot);
+    moveToSquare(game, tile, next.square);
+    if (next.blankLetter != 0) game.tiles[tile].assignedLetter = next.blankLetter;
+    program.display.tileMark[tile] = kindOf(next.square);
+    turn.laid.emplace_back(tile, next.slot);
+    tell(program, {ComputerStep::Kind::Lays, next.slot, next.square, next.blankLetter, {}});
+    refreshView(program);
+    if (turn.laid.size() < turn.toLay.size())
+        schedule(program, TileInterval, layNextTile);
+    else
+        schedule(program, PauseBeforeCount, count);
+}
+
+void trade(Program& program, const QString& letters)
+{
+    tell(program, {ComputerStep::Kind::Trades, 0, 0, 0, letters});
+    if (!runTrapped(program, ExchangeLocation, [&] { tradeTiles(program, program.computerTurn.rack, letters); }))
+        requestFillRacks(program);
+    finishTurn(program);
+}
+
+void skip(Program& program)
+{
+    tell(program, {ComputerStep::Kind::Skips});
+    runTrapped(program, PassLocation, [&] { skipTurn(program); });
+    finishTurn(program);
+    // As after a person's pass: no refill follows to start the next turn.
+    startComputerTurnIfDue(program);
+}
+
+void plan(Program& program)
+{
+    const auto graph = program.waitForWordGraph ? wordGraph(program) : readyWordGraph(program);
+    if (!graph) {
+        schedule(program, WaitInterval, plan);
+        return;
+    }
+    const GameState& game = *program.game;
+    ComputerTurn& turn = program.computerTurn;
+    turn.rack = rackOfCurrentPlayer(game);
+    const QString letters = slotOrderLetters(game, turn.rack);
+    tell(program, {ComputerStep::Kind::Begins, 0, 0, 0, letters});
+    const bool tradeAllowed =
+        program.display.isEnabled(GameCommand::TradeLetters) && bagCount(game) >= TradeWhenBagHolds;
+    ComputerMove move;
+    const bool planned = runTrapped(program, CountLocation, [&] {
+        move = planComputerMove(*graph, game, turn.rack, *game.computer[game.currentPlayer],
+                                program.settings.sevenTileBonus, tradeAllowed, program.platform);
+    });
+    if (planned && !move.tiles.empty()) {
+        turn.toLay = std::move(move.tiles);
+        layNextTile(program);
+    } else if (planned && move.trade) {
+        trade(program, letters);
+    } else {
+        skip(program);
+    }
+}
+
+}  // namespace
+
+void startComputerTurnIfDue(Program& program)
+{
+    ComputerTurn& turn = program.computerTurn;
+    if (!program.game || turn.running || turn.holds > 0) return;
+    const GameState& game = *program.game;
+    if (game.gameOver || !computerToMove(game)) return;
+    turn.running = true;
+    schedule(program, TileInterval, plan);
+}
+
+void stopComputerTurn(Program& program)
+{
+    ComputerTurn& turn = program.computerTurn;
+    if (!turn.running) return;
+    program.platform.stopTimer(turn.timer);
+    if (program.game) takeBackTiles(program);
+    endTurn(program);
+    refreshView(program);
+}
+
+ComputerTurnHold::ComputerTurnHold(Program& program) : program(program)
+{
+    stopComputerTurn(program);
+    ++program.computerTurn.holds;
+}
+
+ComputerTurnHold::~ComputerTurnHold()
+{
+    --program.computerTurn.holds;
+    startComputerTurnIfDue(program);
+}
+
+bool commandEnabled(const Program& program, GameCommand command)
+{
+    if (!program.display.isEnabled(command)) return false;
+    const bool turnCommand = command == GameCommand::CountPoints || command == GameCommand::ReturnTiles ||
+                             command == GameCommand::SkipTurn || command == GameCommand::TradeLetters;
+    return !(turnCommand && program.game && computerToMove(*program.game));
+}
+
+}  // namespace vorbix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+#include "model/computer_level.h"
+
+// The program's own settings file, beside option.ret: what the features that
+// option.ret knows nothing of remember, so that option.ret keeps its lines.
+namespace vorbix {
+
+inline const QString OwnSettingsFileName = QStringLiteral("vorbix.ini");
+
+// The start dialog's tick "Play against the computer" and its level.
+struct ComputerChoice {
+    bool ticked = false;
+    ComputerLevel level = ComputerLevel::Club;
+
+    bool operator==(const ComputerChoice&) const = default;
+};
+
+// The choice of the last start; unticked at Club when none was stored.
+ComputerChoice readComputerChoice(const QString& path);
+// False when the file could not be written.
+bool writeComputerChoice(const QString& path, const ComputerChoice& choice);
+
+// A saved game is told to be against the computer by the hash of its bytes,
+// so that the saved file stays as any reader of the format knows it: a copied
+// or moved file keeps the fact, an edited one is a game of two persons.
+std::optional<ComputerLevel> savedGameComputer(const QString& path, const QByteArray& savedGame);
+// False when the file could not be written.
+bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame, ComputerLevel level);
+
+}  // namespace vorbix

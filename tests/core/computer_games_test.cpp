@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "computer_match.h"
+#include "engine/move_generator.h"
+#include "engine/word_graph.h"
+#include "game/word_graphs.h"
+#include "game/word_list_loading.h"
+
+using namespace vorbix;
+using namespace vorbix::testing;
+
+namespace {
+
+constexpr int GamesPerPairing = 50;
+
+struct Pairing {
+    ComputerLevel stronger;
+    ComputerLevel weaker;
+    unsigned seed;
+};
+
+std::string describe(const std::vector<engine::Placement>& laid)
+{
+    std::string text;
+    for (const engine::Placement& tile : laid)
+        text += std::to_string(tile.square) + (tile.blank ? "=" : ":") + tile.letter + " ";
+    return text;
+}
+
+// The play is one of the engine's legal plays of the position, of the kind its
+// level chooses, and "Count the points" credited exactly its points.
+void expectLegalAndCounted(const MatchTurn& turn, const engine::WordGraph& graph)
+{
+    std::vector<engine::Play> plays = engine::MoveGenerator(graph).allPlays(turn.position);
+    engine::sortPlays(plays);
+    if (turn.kind != MatchTurn::Kind::Play) {
+        EXPECT_TRUE(plays.empty()) << "a turn without a play had " << plays.size();
+        EXPECT_EQ(turn.scoresAfter[turn.player], turn.scoreBefore);
+        // A trade needs seven tiles in the bag.
+        if (turn.kind == MatchTurn::Kind::Trade)
+            EXPECT_GE(turn.bag, 7);
+        else
+            EXPECT_LT(turn.bag, 7);
+        return;
+    }
+    const auto played = std::find_if(plays.begin(), plays.end(),
+                                     [&](const engine::Play& play) { return engine::placementsOf(play) == turn.laid; });
+    ASSERT_NE(played, plays.end()) << "not a legal play: " << describe(turn.laid);
+    EXPECT_EQ(turn.scoresAfter[turn.player] - turn.scoreBefore, played->points) << describe(turn.laid);
+    const int best = plays.front().points;
+    switch (turn.level) {
+    case ComputerLevel::Expert: EXPECT_EQ(played - plays.begin(), 0); break;
+    case ComputerLevel::Club: EXPECT_GE(played->points * 10, best * 6); break;
+    case ComputerLevel::Beginner:
+        EXPECT_TRUE((played->tileCount() <= 5 && played->points * 2 <= best) || played == plays.end() - 1);
+        break;
+    }
+}
+
+int rackValue(const GameState& game, int rack)
+{
+    int value = 0;
+    for (int slot = 1; slot <= RackSize; ++slot)
+        if (const int tile = tileInSlot(game, rack, slot); tile != NoTile) value += TileTable[tile].value;
+    return value;
+}
+
+// The game ended because a player laid his last tile with the bag empty, and
+// took the value of the letters left to the other; or, as the rules have it,
+// it goes on while neither can lay a tile nor trade (each turn's lack of a
+// play is checked on its own).
+void expectEndedByTheRulesOrBlocked(const MatchGame& game)
+{
+    if (!game.ended) {
+        ASSERT_GE(game.turns.size(), static_cast<std::size_t>(BlockedAfterTurns));
+        for (auto turn = game.turns.end() - BlockedAfterTurns; turn != game.turns.end(); ++turn)
+            EXPECT_EQ(turn->kind, MatchTurn::Kind::Skip);
+        return;
+    }
+    const GameState& end = game.end;
+    ASSERT_TRUE(end.endReason == 21 || end.endReason == 22);
+    const int out = end.endReason == 21 ? 1 : 2;
+    const int other = 3 - out;
+    EXPECT_EQ(rackCount(end, out), 0);
+    EXPECT_EQ(bagCount(end), 0);
+    EXPECT_EQ(game.turns.back().player, out);
+    const int left = rackValue(end, other);
+    EXPECT_EQ(end.endRackValue, left);
+    EXPECT_EQ(playerOf(end, out).score, game.turns.back().scoresAfter[out] + left);
+    EXPECT_EQ(playerOf(end, other).score, game.turns.back().scoresAfter[other] - left);
+}
+
+}  // namespace
+
+// Fifty games of each pairing, the stronger level player 1 in every other
+// game, on the English list: every play legal and counted as the engine
+// counts it, every game ended by the rules (or blocked), and Expert ahead of
+// Club ahead of Beginner on average, blocked games counted as they stand.
+TEST(ComputerGames, LevelsPlayLegallyAndInOrderOfStrength)
+{
+    MatchPlatform platform;
+    Program program(platform, QStringLiteral(VORBIX_DATA));
+    program.settings.wordListChoice = 1;
+    program.waitForWordGraph = true;
+    loadWordList(program);
+    const auto graph = wordGraph(program);
+
+    const Pairing pairings[] = {{ComputerLevel::Expert, ComputerLevel::Beginner, 11},
+                                {ComputerLevel::Expert, ComputerLevel::Club, 12},
+                                {ComputerLevel::Club, ComputerLevel::Beginner, 13}};
+    for (const Pairing& pairing : pairings) {
+        platform.seedRandom(pairing.seed);
+        long strongerPoints = 0;
+        long weakerPoints = 0;
+        int strongerWins = 0;
+        int weakerWins = 0;
+        int blocked = 0;
+        for (int i = 0; i < GamesPerPairing; ++i) {
+            const int stronger = i % 2 == 0 ? 1 : 2;
+            const MatchGame game = stronger == 1 ? playMatchGame(program, platform, pairing.stronger, pairing.weaker)
+                                                 : playMatchGame(program, platform, pairing.weaker, pairing.stronger);
+            for (const MatchTurn& turn : game.turns) expectLegalAndCounted(turn, *graph);
+            expectEndedByTheRulesOrBlocked(game);
+            blocked += !game.ended;
+            const int strongerScore = playerOf(game.end, stronger).score;
+            const int weakerScore = playerOf(game.end, 3 - stronger).score;
+            strongerPoints += strongerScore;
+            weakerPoints += weakerScore;
+            strongerWins += strongerScore > weakerScore;
+            weakerWins += weakerScore > strongerScore;
+        }
+        const double strongerAverage = static_cast<double>(strongerPoints) / GamesPerPairing;
+        const double weakerAverage = static_cast<double>(weakerPoints) / GamesPerPairing;
+        std::printf("%s %.1f (%d wins) - %s %.1f (%d wins), %d drawn, %d blocked\n",
+                    qPrintable(levelName(pairing.stronger)), strongerAverage, strongerWins,
+                    qPrintable(levelName(pairing.weaker)), weakerAverage, weakerWins,
+                    GamesPerPairing - strongerWins - weakerWins, blocked);
+        EXPECT_GT(strongerAverage, weakerAverage);
+    }
+    for (const QString& message : platform.messages)
+        EXPECT_TRUE(message.contains(QStringLiteral("leads.")) || message.contains(QStringLiteral("worvane")) ||
+                    message.contains(QStringLiteral("End of the game.")) || message.contains(QStringLiteral("With a score of")))
+            << "unexpected box: " << message.toStdString();
+}
