@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "computer_fixture.h"
+#include "game/end_game.h"
+#include "game/game_start.h"
+#include "game/saved_games.h"
+#include "storage/high_scores.h"
+#include "storage/own_settings.h"
+#include "storage/settings.h"
+#include "storage/text_file.h"
+
+using namespace vorbix;
+using namespace vorbix::testing;
+
+namespace {
+
+ChosenFile fileIn(const GameFixture& f, const QString& name) { return {QDir(f.folder.path()).filePath(name), name}; }
+
+void save(GameFixture& f, const QString& name)
+{
+    f.platform.queueFile(fileIn(f, name));
+    ASSERT_TRUE(saveGame(f.program));
+}
+
+// Opens the file over the game in progress and answers its summary.
+void open(GameFixture& f, const QString& name)
+{
+    f.platform.queueFile(fileIn(f, name));
+    f.platform.queueAnswer(MessageAnswer::Ok);
+    openGame(f.program);
+}
+
+// Anne has skipped and the computer has laid a word: Anne is to move.
+void playOneRound(ComputerFixture& f)
+{
+    f.setRacks("EEEEEEE", "CATSVVW");
+    f.passToTheComputer();
+    f.platform.advance(2000);
+    ASSERT_GT(f.game().player2.score, 0);
+}
+
+}  // namespace
+
+// The file of a game against the computer is a two-person game's, line for
+// line; the program's own settings know it by its bytes, so a copy keeps the
+// computer and an edited file, like any other, opens as a game of two persons.
+TEST(ComputerRecords, ASavedGameKnowsTheComputerByItsBytes)
+{
+    ComputerFixture f(ComputerLevel::Beginner);
+    playOneRound(f);
+    save(f, QStringLiteral("Against.par"));
+    const GameState played = f.game();
+    f.game().computer = {};
+    save(f, QStringLiteral("Two.par"));
+    const QByteArray bytes = *readFileBytes(fileIn(f, QStringLiteral("Against.par")).path);
+    EXPECT_EQ(bytes, *readFileBytes(fileIn(f, QStringLiteral("Two.par")).path)) << "the file holds no trace of the computer";
+
+    QFile::copy(fileIn(f, QStringLiteral("Against.par")).path, fileIn(f, QStringLiteral("Copy.par")).path);
+    const QByteArray edited = bytes + " 02  Anne : skip the turn.\r\n";
+    replaceFile(fileIn(f, QStringLiteral("Edited.par")).path, edited);
+    QFile::copy(QStringLiteral(VORBIX_TEST_DATA "/saved_games/classic.par"), fileIn(f, QStringLiteral("Old.par")).path);
+
+    struct Case {
+        const char* file;
+        std::optional<ComputerLevel> computer;
+    };
+    const Case cases[] = {
+        {"Against.par", ComputerLevel::Beginner},
+        {"Copy.par", ComputerLevel::Beginner},
+        {"Edited.par", std::nullopt},
+        {"Old.par", std::nullopt},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.file);
+        open(f, QString::fromLatin1(row.file));
+        EXPECT_EQ(f.game().computer[ComputerPlayer], row.computer);
+        EXPECT_FALSE(f.game().computer[1].has_value());
+        EXPECT_EQ(rackHidden(f.game(), 2), row.computer.has_value());
+    }
+    open(f, QStringLiteral("Against.par"));
+    EXPECT_EQ(f.game().player2, played.player2);
+    EXPECT_EQ(f.game().history, played.history);
+}
+
+// A game saved while the computer was to move opens to its turn, which it plays.
+TEST(ComputerRecords, AGameOpenedOnTheComputersTurnGoesOn)
+{
+    ComputerFixture f;
+    f.setRacks("EEEEEEE", "CATSVVW");
+    f.passToTheComputer();
+    save(f, QStringLiteral("Its turn.par"));
+
+    GameFixture other;
+    QFile::copy(fileIn(f, QStringLiteral("Its turn.par")).path, fileIn(other, QStringLiteral("Its turn.par")).path);
+    QFile::copy(dataFilePath(f.folder.path(), OwnSettingsFileName), dataFilePath(other.folder.path(), OwnSettingsFileName));
+    other.program.wordList = f.program.wordList;
+    other.program.waitForWordGraph = true;
+    other.start(GameMode::Classic);
+    open(other, QStringLiteral("Its turn.par"));
+    EXPECT_EQ(other.game().currentPlayer, 2);
+    other.platform.advance(2000);
+    EXPECT_EQ(other.game().player2.score, 12);
+    EXPECT_EQ(other.game().currentPlayer, 1);
+}
+
+// Whoever wins, the Classic table takes the person's name and score only.
+TEST(ComputerRecords, OnlyThePersonsScoreEntersTheHighScores)
+{
+    struct Case {
+        const char* shows;
+        int person;
+        int computer;
+        const char* entered;
+    };
+    const Case cases[] = {
+        {"the person wins", 120, 80, " Anne         120  "},
+        {"the computer wins", 80, 120, " Anne         80   "},
+        {"a draw", 100, 100, " Anne         100  "},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.shows);
+        ComputerFixture f;
+        f.game().player1.score = row.person;
+        f.game().player2.score = row.computer;
+        f.game().endReason = 22;
+        f.platform.queueAnswer(MessageAnswer::Ok);
+        f.platform.queueAnswer(MessageAnswer::Yes);
+        endGame(f.program);
+        QFile table(highScorePath(f.folder.path(), GameMode::Classic));
+        ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(table.readAll()).mid(22, 19), QString::fromLatin1(row.entered));
+    }
+}
+
+// Ticked, the Classic panel starts a game against the computer under the
+// second box's name; the person's second name stays the default one, and
+// the tick and the level are remembered in the program's own file, not in option.ret.
+TEST(ComputerRecords, TheStartDialogsTickStartsAGameAgainstTheComputer)
+{
+    GameFixture f;
+    NameBoxes boxes{QStringLiteral("Paul"), QStringLiteral("Nina"), QStringLiteral("Peter"), QStringLiteral("Danny"),
+                    QStringLiteral("Mathilda")};
+    const ComputerBox ticked{true, ComputerLevel::Expert, QStringLiteral("Computer")};
+
+    auto played = playFromStartDialog(GameMode::Classic, boxes, f.program.settings, f.platform, ticked);
+    ASSERT_TRUE(std::holds_alternative<GameStart>(played));
+    EXPECT_EQ(std::get<GameStart>(played).name2, QStringLiteral("Computer"));
+    EXPECT_EQ(std::get<GameStart>(played).computer, ComputerLevel::Expert);
+    EXPECT_EQ(f.program.settings.classicName2, QStringLiteral("Peter"));
+
+    played = playFromStartDialog(GameMode::Classic, boxes, f.program.settings, f.platform, {});
+    EXPECT_EQ(std::get<GameStart>(played).name2, QStringLiteral("Peter"));
+    EXPECT_FALSE(std::get<GameStart>(played).computer.has_value());
+    played = playFromStartDialog(GameMode::Duplicate, boxes, f.program.settings, f.platform, ticked);
+    EXPECT_FALSE(std::get<GameStart>(played).computer.has_value()) << "only Classic has the tick";
+    played = playFromStartDialog(GameMode::Classic, boxes, f.program.settings, f.platform,
+                                 {true, ComputerLevel::Club, QString()});
+    ASSERT_TRUE(std::holds_alternative<EmptyNameBox>(played));
+    EXPECT_EQ(std::get<EmptyNameBox>(played).box, 2);
+
+    EXPECT_EQ(computerBoxFrom(f.folder.path()).ticked, false);
+    rememberComputerBox(f.folder.path(), {true, ComputerLevel::Beginner, QString()});
+    const ComputerBox remembered = computerBoxFrom(f.folder.path());
+    EXPECT_TRUE(remembered.ticked);
+    EXPECT_EQ(remembered.level, ComputerLevel::Beginner);
+    EXPECT_FALSE(QFile::exists(f.program.settingsPath()));
+    ASSERT_TRUE(writeSettings(f.program.settings, f.program.settingsPath()));
+    EXPECT_EQ(readTextLines(f.program.settingsPath())->size(), 13);
+}

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <functional>
+
+#include "computer_fixture.h"
+#include "dictionary/word_finder.h"
+#include "game/main_window_closing.h"
+#include "game/new_game.h"
+#include "game/placement.h"
+#include "game/saved_games.h"
+#include "storage/saved_game_file.h"
+#include "storage/text_file.h"
+
+using namespace vorbix;
+using namespace vorbix::testing;
+
+namespace {
+
+using Kind = ComputerStep::Kind;
+
+const std::array<GameCommand, 4> TurnCommands{GameCommand::CountPoints, GameCommand::ReturnTiles, GameCommand::SkipTurn,
+                                              GameCommand::TradeLetters};
+
+}  // namespace
+
+// Its tiles come one by one, then a pause, then "Count the points" commits
+// them as a person's play, with no box to answer; meanwhile the person can
+// neither pick a tile up nor use the commands of a turn, and sees no letter of its rack.
+TEST(ComputerTurn, ItLaysItsPlayTileByTileThenCountsIt)
+{
+    ComputerFixture f;
+    f.setRacks("EEEEEEE", "CATSVVW");
+    f.passToTheComputer();
+    const std::size_t boxes = f.platform.shown.size();
+    const GameState& game = f.game();
+
+    EXPECT_TRUE(rackHidden(game, 2));
+    EXPECT_FALSE(rackHidden(game, 1));
+    EXPECT_EQ(rackLetters(game), QString()) << "the word finder gets no letter of its rack";
+    for (const GameCommand command : TurnCommands) EXPECT_FALSE(commandEnabled(f.program, command));
+    EXPECT_TRUE(commandEnabled(f.program, GameCommand::RemainingLetters));
+    EXPECT_FALSE(canPickUp(game, tileInSlot(game, 2, 1), false));
+
+    for (std::size_t laid = 1; laid <= CatsDown.size(); ++laid) {
+        f.platform.advance(150);
+        EXPECT_EQ(f.laidTiles(), std::vector<int>(CatsDown.begin(), CatsDown.begin() + static_cast<long>(laid)));
+        EXPECT_FALSE(canPickUp(game, tileOnSquare(game, CatsDown.front()), false));
+    }
+    f.platform.advance(999);
+    EXPECT_EQ(f.laidTiles().size(), CatsDown.size()) << "the play stays in view for a moment";
+    f.platform.advance(1);
+
+    EXPECT_TRUE(f.laidTiles().empty());
+    EXPECT_TRUE(game.tiles[tileOnSquare(game, CentreSquare)].locked);
+    EXPECT_EQ(game.player2.score, 12);
+    ASSERT_EQ(game.history.size(), 2);
+    EXPECT_TRUE(game.history[1].startsWith(QStringLiteral(" 01  Computer    CATS ")));
+    EXPECT_EQ(game.currentPlayer, 1);
+    EXPECT_EQ(game.turnNumber, 2);
+    EXPECT_EQ(f.platform.shown.size(), boxes) << "the computer answered the confirmation itself";
+    EXPECT_EQ(f.view.steps, (std::vector<Kind>{Kind::Begins, Kind::Lays, Kind::Lays, Kind::Lays, Kind::Lays,
+                                               Kind::Counts, Kind::Ends}));
+    EXPECT_TRUE(commandEnabled(f.program, GameCommand::SkipTurn));
+    f.platform.advance(100);
+    EXPECT_EQ(rackCount(game, 2), 7);
+    EXPECT_TRUE(f.program.display.rackShown[1]);
+}
+
+// Without a play, the computer trades its whole rack while the bag holds
+// seven tiles, and skips its turn once it holds fewer.
+TEST(ComputerTurn, WithoutAPlayItTradesItsRackOrSkips)
+{
+    struct Case {
+        const char* shows;
+        int bagLeft;
+        const char* historyLine;
+        int tilesBackInBag;
+    };
+    const Case cases[] = {
+        {"a full bag: the whole rack is traded", 88, " 01  Computer : trade letters off.", 7},
+        {"six tiles left: the turn is skipped", 6, " 01  Computer : skip the turn.", 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.shows);
+        ComputerFixture f;
+        f.setRacks("EEEEEEE", "VVWXKQJ");
+        if (row.bagLeft < 7) {
+            f.leaveInBag(row.bagLeft);
+            f.program.display.setEnabled(GameCommand::TradeLetters, false);
+        }
+        const int bagBefore = bagCount(f.game());
+        f.passToTheComputer();
+        f.platform.advance(150);
+
+        const GameState& game = f.game();
+        EXPECT_EQ(game.history.last(), QString::fromLatin1(row.historyLine));
+        EXPECT_EQ(bagCount(game), bagBefore + row.tilesBackInBag);
+        EXPECT_EQ(game.currentPlayer, 1);
+        EXPECT_EQ(game.player2.score, 0);
+        f.platform.advance(100);
+        EXPECT_EQ(rackCount(game, 2), 7) << "a trade is refilled, a skipped rack stays whole";
+    }
+}
+
+// "Save game", "New game", closing and opening during its turn take its laid
+// tiles back to the slots they came from before anything else; after a save,
+// a kept window or a cancelled open its turn starts again and ends.
+TEST(ComputerTurn, CommandsDuringItsTurnTakeItsTilesBackFirst)
+{
+    struct Case {
+        const char* command;
+        std::function<void(ComputerFixture&)> run;
+        bool gameGoesOn;
+    };
+    const Case cases[] = {
+        {"save",
+         [](ComputerFixture& f) {
+             f.platform.queueFile(ChosenFile{QDir(f.folder.path()).filePath(QStringLiteral("Turn.par")), QStringLiteral("Turn.par")});
+             saveGame(f.program);
+         },
+         true},
+        {"closing kept by Cancel",
+         [](ComputerFixture& f) {
+             f.platform.queueAnswer(MessageAnswer::Cancel);
+             EXPECT_EQ(closeMainWindow(f.program), CloseOutcome::KeepWindow);
+         },
+         true},
+        {"open cancelled",
+         [](ComputerFixture& f) {
+             f.platform.queueFile(std::nullopt);
+             openGame(f.program);
+         },
+         true},
+        {"new game", [](ComputerFixture& f) { newGame(f.program); }, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.command);
+        ComputerFixture f;
+        f.setRacks("EEEEEEE", "CATSVVW");
+        const auto rackBefore = f.game().slotTile[2];
+        f.passToTheComputer();
+        f.platform.advance(300);
+        ASSERT_EQ(f.laidTiles().size(), 2u);
+
+        bool checkedInside = false;
+        f.platform.afterNextAnswer = [&] {
+            EXPECT_TRUE(f.laidTiles().empty()) << "the tiles are back before the box is answered";
+            checkedInside = true;
+        };
+        row.run(f);
+        EXPECT_TRUE(checkedInside || !row.gameGoesOn);
+        if (!row.gameGoesOn) {
+            EXPECT_FALSE(f.program.game.has_value());
+            f.platform.advance(3000);
+            continue;
+        }
+        EXPECT_TRUE(f.laidTiles().empty());
+        EXPECT_EQ(f.game().slotTile[2], rackBefore);
+        f.platform.advance(150 + 450 + 1000);
+        EXPECT_EQ(f.game().player2.score, 12) << "its turn started again";
+        EXPECT_EQ(f.game().currentPlayer, 1);
+    }
+}
+
+// What a save during its turn writes: its tiles on its rack, none on the board.
+TEST(ComputerTurn, ASaveDuringItsTurnWritesNoHalfLaidPlay)
+{
+    ComputerFixture f;
+    f.setRacks("EEEEEEE", "CATSVVW");
+    f.passToTheComputer();
+    f.platform.advance(450);
+    const QString path = QDir(f.folder.path()).filePath(QStringLiteral("Turn.par"));
+    f.platform.queueFile(ChosenFile{path, QStringLiteral("Turn.par")});
+    saveGame(f.program);
+
+    const auto saved = parseSavedGame(*readTextLines(path));
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(saved));
+    const SavedGame& game = std::get<SavedGame>(saved);
+    int onRack2 = 0;
+    for (int tile = 1; tile <= TileCount; ++tile) {
+        const TilePosition at = game.positions[tile];
+        EXPECT_GE(at.x(), 7860) << "tile " << tile << " on the board";
+        onRack2 += at.y() == 1800 && at.x() >= 8010 && (at.x() - 8010) % 510 == 0;
+    }
+    EXPECT_EQ(onRack2, 7);
+    EXPECT_EQ(game.currentPlayerAgain, 2);
+}
