@@ -10,6 +10,7 @@
 #   # seed N          the seed of the draws (default 1)
 #   # locale NAME     LC_ALL and LANG of the run (default C.UTF-8)
 #   # remove FILE     a data file left out of the folder
+#   # open-racks      the computer's rack is shown (vorbix-text --open-racks)
 # Lines anywhere that the program must receive as raw bytes are written:
 #   #! repeat N TEXT  TEXT repeated N times, on one line
 #   #! bytes HEX...   the bytes given in hexadecimal, on one line
@@ -25,9 +26,11 @@ expected="${input%.in}.out"
 seed=1
 locale=C.UTF-8
 removed=()
+options=()
 while IFS= read -r line; do
     case $line in
     '# seed '*) seed=${line#'# seed '} ;;
+    '# open-racks') options+=(--open-racks) ;;
     '# locale '*) locale=${line#'# locale '} ;;
     '# remove '*) removed+=("${line#'# remove '}") ;;
     '#'*) ;;
@@ -55,7 +58,7 @@ while IFS= read -r line || [[ -n $line ]]; do
     esac
 done <"$input" >"$work/input"
 
-(cd "$work/folder" && LC_ALL=$locale LANG=$locale "$program" --seed "$seed" --echo <"$work/input" >"$work/transcript" 2>"$work/stderr")
+(cd "$work/folder" && LC_ALL=$locale LANG=$locale "$program" --seed "$seed" --echo "${options[@]}" <"$work/input" >"$work/transcript" 2>"$work/stderr")
 
 if [[ $record == --record ]]; then
     cp "$work/transcript" "$expected"
