@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +14,8 @@
 #include "platform/qt_platform.h"
 #include "platform/scripted_platform.h"
 #include "platform/twips.h"
+#include "storage/own_settings.h"
+#include "storage/text_file.h"
 #include "ui/start_dialog.h"
 
 using namespace vorbix;
@@ -48,6 +53,7 @@ private slots:
     {
         program.settings = Settings{};
         played.reset();
+        QFile::remove(dataFilePath(folder.path(), OwnSettingsFileName));
     }
 
     void opensWithNoModeAndTheDescription()
@@ -190,6 +196,53 @@ private slots:
         QVERIFY(box.text.contains(QStringLiteral("\r\nCLASSIC \u00A0: traditional game of crosswords. Players have\r\n")));
         QVERIFY(box.text.endsWith(QStringLiteral("played on the board.      \r\n")));
         QCOMPARE(box.text.count(QStringLiteral("\r\n")), 12);
+    }
+
+    // Ticked, the second box proposes "Computer" and the level shows beside
+    // the tick; the game starts against the computer, the person's second
+    // name stays the default, and the next dialog opens ticked at that level.
+    void playAgainstTheComputerIsTickedAndRemembered()
+    {
+        {
+            std::unique_ptr<StartDialog> dialog(openDialog());
+            click(child<QRadioButton>(dialog.get(), "OptMode2"));
+            auto* tick = child<QCheckBox>(dialog.get(), "ChkComputer");
+            auto* level = child<QComboBox>(dialog.get(), "CboLevel");
+            auto* second = child<QLineEdit>(dialog.get(), "TxtName2_2");
+            QVERIFY(tick->isVisible() && !tick->isChecked());
+            QVERIFY(!level->isVisible());
+            QCOMPARE(tick->text(), QStringLiteral("Play against the computer"));
+            QCOMPARE(level->count(), 3);
+            QCOMPARE(level->itemText(0), QStringLiteral("Beginner"));
+            QCOMPARE(level->itemText(1), QStringLiteral("Club"));
+            QCOMPARE(level->itemText(2), QStringLiteral("Expert"));
+            QVERIFY(second->geometry().bottom() < tick->geometry().top());
+            QVERIFY(tick->geometry().bottom() < child<QPushButton>(dialog.get(), "CmdPlay2")->geometry().top());
+            QVERIFY(child<QWidget>(dialog.get(), "FraMode2")->rect().contains(child<QPushButton>(dialog.get(), "CmdPlay2")->geometry()));
+
+            click(tick);
+            QVERIFY(level->isVisible());
+            QCOMPARE(second->text(), QStringLiteral("Computer"));
+            click(tick);
+            QCOMPARE(second->text(), QStringLiteral("Peter"));
+            click(tick);
+            level->setCurrentIndex(2);
+            QCOMPARE(dialog->size(), windowClientSize(5700, 5800));
+            platform.queueRandom(0.2);
+            click(child<QPushButton>(dialog.get(), "CmdPlay2"));
+        }
+        QVERIFY(played);
+        QCOMPARE(played->name2, QStringLiteral("Computer"));
+        QCOMPARE(played->computer, std::optional(ComputerLevel::Expert));
+        QCOMPARE(program.settings.classicName2, QStringLiteral("Peter"));
+        QCOMPARE(readTextLines(dataFilePath(folder.path(), OwnSettingsFileName))->isEmpty(), false);
+
+        std::unique_ptr<StartDialog> next(openDialog());
+        QVERIFY(child<QCheckBox>(next.get(), "ChkComputer")->isChecked());
+        QCOMPARE(child<QComboBox>(next.get(), "CboLevel")->currentText(), QStringLiteral("Expert"));
+        QCOMPARE(child<QLineEdit>(next.get(), "TxtName2_2")->text(), QStringLiteral("Computer"));
+        click(child<QCheckBox>(next.get(), "ChkComputer"));
+        QCOMPARE(child<QLineEdit>(next.get(), "TxtName2_2")->text(), QStringLiteral("Peter"));
     }
 
     void classicLeaderIsDrawnAboutHalfAndHalfUnseeded()
