@@ -1,6 +1,7 @@
 #include "game/computer_player.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/move_generator.h"
 #include "engine/position.h"
@@ -13,42 +14,48 @@ namespace {
 
 constexpr int BeginnerMostTiles = 5;
 
-// The index `draw` falls on when each play of `candidates` weighs `weight(play)`.
+// The one of `candidates`, sorted, that `draw` falls on when each weighs `weight(play)`.
 template <typename Weight>
-std::size_t drawWeighted(const std::vector<const engine::Play*>& candidates, double draw, Weight weight)
+engine::Play drawWeighted(std::vector<engine::Play> candidates, double draw, Weight weight)
 {
+    engine::sortPlays(candidates);
     long total = 0;
-    for (const engine::Play* play : candidates) total += weight(*play);
+    for (const engine::Play& play : candidates) total += weight(play);
     long at = static_cast<long>(draw * static_cast<double>(total));
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        at -= weight(*candidates[i]);
-        if (at < 0) return i;
+    for (const engine::Play& play : candidates) {
+        at -= weight(play);
+        if (at < 0) return play;
     }
-    return candidates.size() - 1;
+    return candidates.back();
 }
 
-// The plays worth at least 60 % of the best lead the sorted list; one weighs
-// one point more than the least of them for each point it is worth above it.
-engine::Play clubPlay(const std::vector<engine::Play>& sorted, double draw)
+template <typename Keep>
+std::vector<engine::Play> playsWhere(const std::vector<engine::Play>& plays, Keep keep)
 {
-    const int best = sorted.front().points;
-    std::vector<const engine::Play*> candidates;
-    for (const engine::Play& play : sorted) {
-        if (play.points * 10 < best * 6) break;
-        candidates.push_back(&play);
-    }
-    const int least = candidates.back()->points;
-    return *candidates[drawWeighted(candidates, draw, [least](const engine::Play& play) { return play.points - least + 1; })];
+    std::vector<engine::Play> kept;
+    std::copy_if(plays.begin(), plays.end(), std::back_inserter(kept), keep);
+    return kept;
 }
 
-engine::Play beginnerPlay(const std::vector<engine::Play>& sorted, double draw)
+// The plays worth at least 60 % of the best; one weighs one point more than
+// the least of them for each point it is worth above it.
+engine::Play clubPlay(const std::vector<engine::Play>& plays, int best, double draw)
 {
-    const int best = sorted.front().points;
-    std::vector<const engine::Play*> candidates;
-    for (const engine::Play& play : sorted)
-        if (play.tileCount() <= BeginnerMostTiles && play.points * 2 <= best) candidates.push_back(&play);
-    if (candidates.empty()) return sorted.back();
-    return *candidates[drawWeighted(candidates, draw, [](const engine::Play&) { return 1; })];
+    const std::vector<engine::Play> candidates =
+        playsWhere(plays, [best](const engine::Play& play) { return play.points * 10 >= best * 6; });
+    const int least = std::min_element(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+                          return a.points < b.points;
+                      })->points;
+    return drawWeighted(candidates, draw, [least](const engine::Play& play) { return play.points - least + 1; });
+}
+
+engine::Play beginnerPlay(const std::vector<engine::Play>& plays, int best, double draw)
+{
+    const std::vector<engine::Play> candidates = playsWhere(plays, [best](const engine::Play& play) {
+        return play.tileCount() <= BeginnerMostTiles && play.points * 2 <= best;
+    });
+    if (candidates.empty()) return *std::max_element(plays.begin(), plays.end(), engine::comesBefore);
+    return drawWeighted(candidates, draw, [](const engine::Play&) { return 1; });
 }
 
 // The slot of the first tile of the rack that lays this placement, and not yet taken.
@@ -73,15 +80,16 @@ std::vector<PlannedTile> tilesOf(const GameState& game, int rack, const engine::
 
 }  // namespace
 
-std::optional<engine::Play> choosePlay(const std::vector<engine::Play>& sorted, ComputerLevel level, double draw)
+std::optional<engine::Play> choosePlay(const std::vector<engine::Play>& plays, ComputerLevel level, double draw)
 {
-    if (sorted.empty()) return std::nullopt;
+    if (plays.empty()) return std::nullopt;
+    const engine::Play& best = *std::min_element(plays.begin(), plays.end(), engine::comesBefore);
     switch (level) {
-    case ComputerLevel::Beginner: return beginnerPlay(sorted, draw);
-    case ComputerLevel::Club: return clubPlay(sorted, draw);
+    case ComputerLevel::Beginner: return beginnerPlay(plays, best.points, draw);
+    case ComputerLevel::Club: return clubPlay(plays, best.points, draw);
     case ComputerLevel::Expert: break;
     }
-    return sorted.front();
+    return best;
 }
 
 ComputerMove planComputerMove(const engine::WordGraph& graph, const GameState& game, int rack, ComputerLevel level,
@@ -93,8 +101,7 @@ ComputerMove planComputerMove(const engine::WordGraph& graph, const GameState& g
     if (level == ComputerLevel::Expert) {
         play = generator.bestPlay(position);
     } else {
-        std::vector<engine::Play> plays = generator.allPlays(position);
-        engine::sortPlays(plays);
+        const std::vector<engine::Play> plays = generator.allPlays(position);
         if (!plays.empty()) play = choosePlay(plays, level, platform.random());
     }
     if (!play) return {{}, tradeAllowed};

@@ -15,12 +15,13 @@ namespace engine {
 class WordGraph;
 }
 
-// The play a level chooses among every legal play, sorted best first as
-// sortPlays orders them, with a draw uniform in [0, 1): Expert the best;
+// The play a level chooses among every legal play, in any order, with a draw
+// uniform in [0, 1); plays rank as sortPlays orders them: Expert the best;
 // Club one of the plays worth at least 60 % of the best, each the likelier
 // the more it is worth; Beginner one of the plays of at most five tiles worth
-// at most half of the best, all alike, or else the weakest play.
-std::optional<engine::Play> choosePlay(const std::vector<engine::Play>& sorted, ComputerLevel level, double draw);
+// at most half of the best, all alike, or else the weakest play. Only the
+// plays a level draws from are sorted: a rack with two blanks has thousands.
+std::optional<engine::Play> choosePlay(const std::vector<engine::Play>& plays, ComputerLevel level, double draw);
 
 // One tile of the computer's play: the slot of its rack it comes from, the
 // square it is laid on, and the letter a blank is given (0 for a lettered tile).

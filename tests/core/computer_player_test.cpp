@@ -18,9 +18,12 @@ engine::Play playOf(int start, int points, int tiles)
 }
 
 // Best first: the plays worth at least 60 % of 40 are the first three; the
-// plays of at most five tiles worth at most 20 are the last three.
+// plays of at most five tiles worth at most 20 are the last three. The level
+// chooses the same from them in any order.
 const std::vector<engine::Play> Plays{playOf(1, 40, 7), playOf(2, 30, 3),  playOf(3, 24, 2), playOf(4, 20, 6),
                                       playOf(5, 18, 5), playOf(6, 10, 2), playOf(7, 6, 1)};
+
+const std::vector<engine::Play> Shuffled{Plays[4], Plays[1], Plays[6], Plays[0], Plays[3], Plays[5], Plays[2]};
 
 }  // namespace
 
@@ -45,6 +48,12 @@ TEST(ComputerPlayer, EachLevelChoosesAsItIsMeant)
         {"Beginner: the last of its plays", Plays, ComputerLevel::Beginner, 0.99, 7},
         {"Beginner without a play small enough: the weakest", {playOf(1, 40, 7), playOf(2, 30, 3)},
          ComputerLevel::Beginner, 0.0, 2},
+        {"the plays in any order: Expert", Shuffled, ComputerLevel::Expert, 0.5, 1},
+        {"the plays in any order: Club", Shuffled, ComputerLevel::Club, 0.68, 2},
+        {"the plays in any order: Beginner", Shuffled, ComputerLevel::Beginner, 0.5, 6},
+        {"the plays in any order: Beginner's weakest", {playOf(2, 30, 3), playOf(1, 40, 7)}, ComputerLevel::Beginner, 0.0, 2},
+        {"equal points rank by the order of the best plays", {playOf(9, 12, 2), playOf(8, 12, 2)}, ComputerLevel::Expert,
+         0.0, 8},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.shows);

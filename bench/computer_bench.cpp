@@ -1,0 +1,114 @@
+// The computer's thinking time per turn on the French list: the games of the
+// core test (fifty of each pairing of levels, played through the core), then
+// for each of their turns the engine's work as the turn does it (Expert: the
+// best play; Club and Beginner: every play, and the level's choice),
+// timed once, in the order of the games. The display pauses are not counted.
+//
+// The figures are counters in microseconds of processor time, and the
+// pairings' averages and wins on this list.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "computer_match.h"
+#include "engine/move_generator.h"
+#include "game/computer_player.h"
+#include "game/word_graphs.h"
+#include "game/word_list_loading.h"
+
+using namespace vorbix;
+using namespace vorbix::testing;
+
+namespace {
+
+constexpr int GamesPerPairing = 50;
+
+struct Pairing {
+    const char* name;
+    ComputerLevel stronger;
+    ComputerLevel weaker;
+    unsigned seed;
+};
+
+constexpr Pairing Pairings[] = {{"expert_beginner", ComputerLevel::Expert, ComputerLevel::Beginner, 11},
+                                {"expert_club", ComputerLevel::Expert, ComputerLevel::Club, 12},
+                                {"club_beginner", ComputerLevel::Club, ComputerLevel::Beginner, 13}};
+
+double cpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// What the computer's turn asks of the engine.
+void think(const engine::MoveGenerator& generator, const MatchTurn& turn)
+{
+    if (turn.level == ComputerLevel::Expert) {
+        benchmark::DoNotOptimize(generator.bestPlay(turn.position));
+        return;
+    }
+    benchmark::DoNotOptimize(choosePlay(generator.allPlays(turn.position), turn.level, 0.5));
+}
+
+void frenchThinkingTime(benchmark::State& state)
+{
+    MatchPlatform platform;
+    Program program(platform, QStringLiteral(VORBIX_DATA));
+    program.settings.wordListChoice = 2;
+    program.waitForWordGraph = true;
+    loadWordList(program);
+    const auto graph = wordGraph(program);
+    const engine::MoveGenerator generator(*graph);
+
+    std::vector<MatchTurn> turns;
+    for (const Pairing& pairing : Pairings) {
+        platform.seedRandom(pairing.seed);
+        double stronger = 0;
+        double weaker = 0;
+        int wins = 0;
+        int blocked = 0;
+        for (int i = 0; i < GamesPerPairing; ++i) {
+            const int strongerPlayer = i % 2 == 0 ? 1 : 2;
+            const MatchGame game = strongerPlayer == 1 ? playMatchGame(program, platform, pairing.stronger, pairing.weaker)
+                                                       : playMatchGame(program, platform, pairing.weaker, pairing.stronger);
+            turns.insert(turns.end(), game.turns.begin(), game.turns.end());
+            stronger += playerOf(game.end, strongerPlayer).score;
+            weaker += playerOf(game.end, 3 - strongerPlayer).score;
+            wins += playerOf(game.end, strongerPlayer).score > playerOf(game.end, 3 - strongerPlayer).score;
+            blocked += !game.ended;
+        }
+        const std::string name = pairing.name;
+        state.counters[name + "_stronger_average"] = stronger / GamesPerPairing;
+        state.counters[name + "_weaker_average"] = weaker / GamesPerPairing;
+        state.counters[name + "_stronger_wins"] = wins;
+        state.counters[name + "_blocked"] = blocked;
+    }
+
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (const MatchTurn& turn : turns) {
+            const double start = cpuMicroseconds();
+            think(generator, turn);
+            times.push_back(cpuMicroseconds() - start);
+        }
+    }
+    state.counters["turns"] = static_cast<double>(turns.size());
+    state.counters["median_us"] = median(times);
+    state.counters["max_us"] = *std::max_element(times.begin(), times.end());
+}
+
+}  // namespace
+
+BENCHMARK(frenchThinkingTime)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();
