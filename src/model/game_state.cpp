@@ -122,11 +122,12 @@ bool computerToMove(const GameState& game)
     return game.mode == GameMode::Classic && (player == 1 || player == 2) && game.computer[player].has_value();
 }
 
-// In Classic, rack 1 is player 1's and rack 2 player 2's.
+// In Classic, rack 1 is player 1's and rack 2 player 2's. The rack shows as
+// soon as the ending is known, so that the result's boxes stand over it.
 bool rackHidden(const GameState& game, int rack)
 {
     return game.mode == GameMode::Classic && (rack == 1 || rack == 2) && game.computer[rack].has_value() &&
-           !game.gameOver;
+           !game.gameOver && game.endReason == 0;
 }
 
 }  // namespace vorbix

@@ -160,13 +160,13 @@ void StartDialog::addComputerChoice(QFrame* panel, QPushButton* playButton)
 {
     computerTick = new QCheckBox(QStringLiteral("Play against the computer"), panel);
     computerTick->setObjectName(QStringLiteral("ChkComputer"));
-    computerTick->setGeometry(twipsRect(600, 1950, 2800, 300));
+    computerTick->setGeometry(twipsRect(600, 1905, 2800, 270));
     levelBox = new QComboBox(panel);
     levelBox->setObjectName(QStringLiteral("CboLevel"));
     for (const ComputerLevel level : Levels) levelBox->addItem(levelName(level));
-    levelBox->setGeometry(twipsRect(3500, 1930, 1300, 340));
+    levelBox->setGeometry(twipsRect(3500, 1890, 1300, 300));
     levelBox->hide();
-    playButton->setGeometry(twipsRect(1900, 2250, 1600, 380));
+    playButton->setGeometry(twipsRect(1900, 2215, 1600, 380));
     connect(computerTick, &QCheckBox::toggled, this, &StartDialog::tickComputer);
 }
 

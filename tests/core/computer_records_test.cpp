@@ -126,6 +126,7 @@ TEST(ComputerRecords, OnlyThePersonsScoreEntersTheHighScores)
         f.game().player1.score = row.person;
         f.game().player2.score = row.computer;
         f.game().endReason = 22;
+        EXPECT_FALSE(rackHidden(f.game(), 2)) << "the boxes of the result stand over its rack";
         f.platform.queueAnswer(MessageAnswer::Ok);
         f.platform.queueAnswer(MessageAnswer::Yes);
         endGame(f.program);
