@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/average.h"
+#include "model/player_names.h"
 
 namespace vorbix {
 
@@ -101,15 +102,17 @@ QStringList savedGameLines(const SavedGame& saved)
     lines << QString::number(saved.gameOver ? 1 : 0);
     for (int tile = 1; tile <= TileCount; ++tile)
         lines << QString::number(saved.positions[tile].y()) << QString::number(saved.positions[tile].x());
-    lines << SavedGameSeparator << QString::number(saved.turnNumber) << saved.leaderName
-          << QString::number(saved.currentPlayer) << QString::number(saved.mode) << saved.name1 << saved.name2
+    // A line break in a name would shift every later line: none is ever written.
+    lines << SavedGameSeparator << QString::number(saved.turnNumber) << withoutControlCharacters(saved.leaderName)
+          << QString::number(saved.currentPlayer) << QString::number(saved.mode)
+          << withoutControlCharacters(saved.name1) << withoutControlCharacters(saved.name2)
           << QString::number(saved.turnsCounted1) << QString::number(saved.turnsCounted2) << saved.gameTime
           << QString::number(saved.currentPlayerAgain) << QString::number(saved.score1)
           << QString::number(saved.score2) << QString::number(saved.gameTotal) << saved.rackLetters1
           << saved.rackLetters2 << averageForFile(saved.average1) << averageForFile(saved.average2)
           << averageForFile(saved.gameAverage) << QString(QLatin1Char(saved.blank101))
           << QString(QLatin1Char(saved.blank102)) << SavedGameSeparator;
-    for (const QString& line : saved.history) lines << historyLineForFile(line);
+    for (const QString& line : saved.history) lines << historyLineForFile(withoutControlCharacters(line));
     return lines;
 }
 

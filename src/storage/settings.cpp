@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "model/player_names.h"
 #include "storage/text_file.h"
 
 namespace vorbix {
@@ -64,11 +65,12 @@ std::optional<Settings> parseSettings(const QStringList& lines)
 
 QStringList settingsLines(const Settings& settings)
 {
-    return {settings.trainingName,
-            settings.classicName1,
-            settings.classicName2,
-            settings.duplicateName1,
-            settings.duplicateName2,
+    // A line break in a name would shift every later line: none is ever written.
+    return {withoutControlCharacters(settings.trainingName),
+            withoutControlCharacters(settings.classicName1),
+            withoutControlCharacters(settings.classicName2),
+            withoutControlCharacters(settings.duplicateName1),
+            withoutControlCharacters(settings.duplicateName2),
             QString::number(settings.wordChecking),
             QString::number(settings.wordListChoice),
             QString::number(settings.boardColour),
