@@ -159,11 +159,12 @@ std::variant<SavedGame, QString> parseSavedGame(const QStringList& lines)
     if (reader.text() != SavedGameSeparator) return QStringLiteral("line 227 is not the separator");
 
     saved.turnNumber = *turn;
-    saved.leaderName = *leader;
+    // A name or a history line never holds a control character, as read or as written.
+    saved.leaderName = withoutControlCharacters(*leader);
     saved.currentPlayer = *current;
     saved.mode = *mode;
-    saved.name1 = *name1;
-    saved.name2 = *name2;
+    saved.name1 = withoutControlCharacters(*name1);
+    saved.name2 = withoutControlCharacters(*name2);
     saved.turnsCounted1 = *turns1;
     saved.turnsCounted2 = *turns2;
     saved.gameTime = *gameTime;
@@ -178,7 +179,7 @@ std::variant<SavedGame, QString> parseSavedGame(const QStringList& lines)
     saved.gameAverage = *gameAverage;
     saved.blank101 = *blank101;
     saved.blank102 = *blank102;
-    while (!reader.atEnd() && saved.history.size() < SavedHistoryLines) saved.history << historyLineFromFile(*reader.text());
+    while (!reader.atEnd() && saved.history.size() < SavedHistoryLines) saved.history << historyLineFromFile(withoutControlCharacters(*reader.text()));
     return saved;
 }
 

@@ -47,11 +47,12 @@ std::optional<Settings> parseSettings(const QStringList& lines)
         return std::nullopt;
 
     Settings settings;
-    settings.trainingName = lines[0];
-    settings.classicName1 = lines[1];
-    settings.classicName2 = lines[2];
-    settings.duplicateName1 = lines[3];
-    settings.duplicateName2 = lines[4];
+    // A name never holds a control character, as read or as written.
+    settings.trainingName = withoutControlCharacters(lines[0]);
+    settings.classicName1 = withoutControlCharacters(lines[1]);
+    settings.classicName2 = withoutControlCharacters(lines[2]);
+    settings.duplicateName1 = withoutControlCharacters(lines[3]);
+    settings.duplicateName2 = withoutControlCharacters(lines[4]);
     settings.wordChecking = *wordChecking;
     settings.wordListChoice = *wordListChoice;
     settings.boardColour = *boardColour;

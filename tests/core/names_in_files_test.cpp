@@ -49,3 +49,15 @@ TEST(NamesInFiles, ALineBreakInANameNeverSplitsALine)
         EXPECT_TRUE(line.contains(QStringLiteral(" ") + kept));
     }
 }
+
+// A name read with a control character, from a file another program wrote,
+// holds a blank in its place, so that writing it back reads the same again.
+TEST(NamesInFiles, AControlCharacterReadBecomesABlank)
+{
+    QStringList lines = settingsLines(Settings{});
+    lines[0] = QStringLiteral("Ann\tBob\x01");
+    const std::optional<Settings> read = parseSettings(lines);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->trainingName, QStringLiteral("Ann Bob "));
+    EXPECT_EQ(parseSettings(settingsLines(*read)), read);
+}
