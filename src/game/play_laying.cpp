@@ -19,7 +19,8 @@ bool playFits(const GameState& game, const std::vector<engine::Placement>& place
 {
     const int rack = rackOfCurrentPlayer(game);
     for (int slot = 1; slot <= RackSize; ++slot)
-        if (const int tile = tileInSlot(game, rack, slot); tile != NoTile && !canPickUp(game, tile, false)) return false;
+        if (const int tile = tileInSlot(game, rack, slot); tile != NoTile && !canPickUp(game, tile, false))
+            return false;
     engine::Position position = positionToMove(game);
     for (const engine::Placement& placement : placements) {
         const int tile = tileOnSquare(game, placement.square);

@@ -95,7 +95,8 @@ TEST(BestPlays, AreListedBestFirstInTheEnginesOrder)
     EXPECT_EQ(all->total, 36u);
     EXPECT_EQ(all->best.size(), 36u);
     EXPECT_EQ(f.topLines(1000).mid(24, 4),
-              (QStringList{"64 RETAINS E8 down", "64 RETAINS H5 across", "64 STAINER E8 down", "64 STAINER H5 across"}));
+              (QStringList{"64 RETAINS E8 down", "64 RETAINS H5 across", "64 STAINER E8 down",
+                           "64 STAINER H5 across"}));
     EXPECT_EQ(f.topLines(1000).back(), QStringLiteral("4 TA H8 down"));
 }
 
