@@ -30,6 +30,7 @@ void checkRanges(const Command& command)
     case Verb::Tick: FUZZ_CHECK(command.first >= 1 && command.first <= MaxTickSeconds); break;
     case Verb::New: FUZZ_CHECK(command.texts.size() == (hasSecondPlayer(command.mode) ? 2 : 1)); break;
     case Verb::Scores: FUZZ_CHECK(static_cast<int>(command.mode) >= 1 && static_cast<int>(command.mode) <= 3); break;
+    case Verb::Top: FUZZ_CHECK(command.first >= 0); break;
     default: break;
     }
 }

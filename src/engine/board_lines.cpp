@@ -17,20 +17,6 @@ static_assert([] {
 
 constexpr LetterSet bitOf(int letter) { return LetterSet{1} << letter; }
 
-int letterFactorOf(SquareKind kind)
-{
-    if (kind == SquareKind::DoubleLetter) return 2;
-    if (kind == SquareKind::TripleLetter) return 3;
-    return 1;
-}
-
-int wordFactorOf(SquareKind kind)
-{
-    if (kind == SquareKind::DoubleWord || kind == SquareKind::CentreStar) return 2;
-    if (kind == SquareKind::TripleWord) return 3;
-    return 1;
-}
-
 using Lines = std::array<std::array<LineSquare, BoardSize>, BoardSize>;
 
 bool filled(const Lines& lines, int line, int place)

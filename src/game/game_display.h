@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 #include "model/premiums.h"
 #include "model/tiles.h"
@@ -34,6 +35,8 @@ struct GameDisplay {
     bool saveCancelled = false;
     QString turnClock = QStringLiteral("00:00");
     QString gameClock = QStringLiteral("00:00:00");
+    // The squares outlined on the board: those of the play selected in the "Best plays" window.
+    std::vector<int> outlinedSquares;
 
     bool isEnabled(GameCommand command) const { return enabled[static_cast<int>(command)]; }
     void setEnabled(GameCommand command, bool on) { enabled[static_cast<int>(command)] = on; }

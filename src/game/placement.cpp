@@ -38,6 +38,27 @@ void sendBackToRack(Program& program, int tile)
     if (isBlank(tile)) game.tiles[tile].assignedLetter = BlankLetter;
 }
 
+// A drop on a square; `blankLetter` gives a blank its letter once the blank lies there.
+template <typename LetterSource>
+bool layOnSquare(Program& program, int tile, int square, LetterSource blankLetter)
+{
+    GameState& game = *program.game;
+    if (!canPickUp(game, tile, false) || !canDropOnSquare(game, square)) return false;
+    moveToSquare(game, tile, square);
+    if (isBlank(tile)) game.tiles[tile].assignedLetter = blankLetter();
+    program.display.tileMark[tile] = kindOf(square);
+
+    if (!game.firstTurnDone)
+        program.display.infoLine = QStringLiteral("Once your word is placed on the board, click on ''Count the points''");
+    else if (game.mode != GameMode::Classic)
+        program.display.infoLine.clear();
+    program.display.setEnabled(GameCommand::CountPoints, true);
+    program.display.setEnabled(GameCommand::ReturnTiles, true);
+    program.display.setEnabled(GameCommand::SaveGame, false);
+    refreshView(program);
+    return true;
+}
+
 }  // namespace
 
 bool canPickUp(const GameState& game, int tile, bool byValueLabel)
@@ -60,21 +81,12 @@ bool canDropOnSlot(const GameState& game, const GameDisplay& display, int rack, 
 
 bool dropOnSquare(Program& program, int tile, int square)
 {
-    GameState& game = *program.game;
-    if (!canPickUp(game, tile, false) || !canDropOnSquare(game, square)) return false;
-    moveToSquare(game, tile, square);
-    if (isBlank(tile)) game.tiles[tile].assignedLetter = askBlankLetter(program.platform);
-    program.display.tileMark[tile] = kindOf(square);
+    return layOnSquare(program, tile, square, [&program] { return askBlankLetter(program.platform); });
+}
 
-    if (!game.firstTurnDone)
-        program.display.infoLine = QStringLiteral("Once your word is placed on the board, click on ''Count the points''");
-    else if (game.mode != GameMode::Classic)
-        program.display.infoLine.clear();
-    program.display.setEnabled(GameCommand::CountPoints, true);
-    program.display.setEnabled(GameCommand::ReturnTiles, true);
-    program.display.setEnabled(GameCommand::SaveGame, false);
-    refreshView(program);
-    return true;
+bool dropOnSquare(Program& program, int tile, int square, char blankLetter)
+{
+    return layOnSquare(program, tile, square, [blankLetter] { return blankLetter; });
 }
 
 bool dropOnSlot(Program& program, int tile, int rack, int slot)

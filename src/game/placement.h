@@ -15,6 +15,8 @@ bool canDropOnSlot(const GameState& game, const GameDisplay& display, int rack, 
 
 // A refused drop changes nothing and returns false.
 bool dropOnSquare(Program& program, int tile, int square);
+// The same drop with a blank's letter chosen beforehand: nothing is asked.
+bool dropOnSquare(Program& program, int tile, int square, char blankLetter);
 bool dropOnSlot(Program& program, int tile, int rack, int slot);
 
 // "Letters on the rack": the tiles of this turn go back to the rack of the player to move.

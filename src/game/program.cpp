@@ -1,6 +1,7 @@
 #include "game/program.h"
 
 #include "engine/word_graph_worker.h"
+#include "game/best_plays_panel.h"
 #include "storage/settings.h"
 #include "storage/text_file.h"
 
@@ -8,7 +9,7 @@ namespace vorbix {
 
 Program::Program(Platform& platform, QString directory) : platform(platform), directory(std::move(directory)) {}
 
-// The worker's type is complete here only.
+// The worker's and the panel's types are complete here only.
 Program::~Program() = default;
 
 QString Program::settingsPath() const { return dataFilePath(directory, SettingsFileName); }

@@ -19,6 +19,7 @@ namespace vorbix {
 class GameView;
 class HistoryView;
 class ShellView;
+struct BestPlaysPanel;
 
 namespace engine {
 class WordGraphWorker;
@@ -43,6 +44,8 @@ struct Program {
     GameView* view = nullptr;
     // The history window while it exists.
     HistoryView* historyView = nullptr;
+    // What the "Best plays" window shows, while it is open.
+    std::unique_ptr<BestPlaysPanel> bestPlays;
     TimerId clockTick = 0;
     TimerId reminderTimer = 0;
     // Counts the games of the run, so that work deferred for a closed game is dropped.

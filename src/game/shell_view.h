@@ -16,7 +16,9 @@ public:
     // finder searches the letters of the rack on display.
     virtual void openDictionary() {}
     virtual void openWordFinder() {}
-    // Closes the word finder and the dictionary window when they are open.
+    // The "Best plays" window, shown without blocking; an open one is only brought forward.
+    virtual void openBestPlays() {}
+    // Closes the word finder, the dictionary window and the "Best plays" window when they are open.
     virtual void closeToolWindows() {}
 };
 

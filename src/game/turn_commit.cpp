@@ -5,6 +5,7 @@
 #include "game/game_clock.h"
 #include "game/history.h"
 #include "game/move_validation.h"
+#include "game/play_comparison.h"
 #include "game/program.h"
 #include "game/view_updates.h"
 #include "game/word_scoring.h"
@@ -139,6 +140,7 @@ bool confirmTurn(Program& program, int points)
 
 void commitTurn(Program& program, const WordScore& score)
 {
+    const std::optional<QString> best = bestPlayBeforeCommit(program);
     GameState& game = *program.game;
     game.turnClockRunning = false;
     game.unsavedChanges = true;
@@ -154,6 +156,7 @@ void commitTurn(Program& program, const WordScore& score)
     startTurnClockLater(program);
     program.display.setEnabled(GameCommand::CountPoints, false);
     program.platform.setBusy(false);
+    tellHowThePlayCompared(program, best, score.points());
     refreshView(program);
 }
 

@@ -1,5 +1,6 @@
 #include "game/view_updates.h"
 
+#include "game/best_plays_panel.h"
 #include "game/game_view.h"
 #include "game/program.h"
 
@@ -7,6 +8,8 @@ namespace vorbix {
 
 void refreshView(Program& program)
 {
+    // First, so that the board is painted without an outline that a change of it took away.
+    followBestPlays(program);
     if (program.view) program.view->displayChanged();
 }
 

@@ -39,20 +39,6 @@ bool hasMarkedNeighbour(const GameState& game, Direction direction, int line, in
     return isMarked(game, direction, line, place - 1) || isMarked(game, direction, line, place + 1);
 }
 
-int letterFactor(SquareKind kind)
-{
-    if (kind == SquareKind::DoubleLetter) return 2;
-    if (kind == SquareKind::TripleLetter) return 3;
-    return 1;
-}
-
-int wordFactor(SquareKind kind)
-{
-    if (kind == SquareKind::DoubleWord || kind == SquareKind::CentreStar) return 2;
-    if (kind == SquareKind::TripleWord) return 3;
-    return 1;
-}
-
 // From each new tile, in increasing square order, the committed tiles met
 // along the line on each side join the word, up to the first square that
 // holds no committed tile.
@@ -109,8 +95,8 @@ LinePoints scoreLines(const GameState& game, Direction direction)
             if (game.squareMark[square] == MarkNew) {
                 if (joined || direction == Direction::Columns) ++result.sevenCounts[line];
                 if (!joined) continue;
-                sum += squareValue(game, square) * letterFactor(kindOf(square));
-                factor *= wordFactor(kindOf(square));
+                sum += squareValue(game, square) * letterFactorOf(kindOf(square));
+                factor *= wordFactorOf(kindOf(square));
             } else if (game.squareMark[square] == MarkInWord && (joined || direction == Direction::Columns)) {
                 sum += squareValue(game, square);
             }

@@ -47,4 +47,20 @@ constexpr auto PremiumTable = makePremiumTable();
 
 constexpr SquareKind kindOf(int square) { return PremiumTable[square]; }
 
+// What a premium does to a new tile laid on it: its letter counts this many times...
+constexpr int letterFactorOf(SquareKind kind)
+{
+    if (kind == SquareKind::DoubleLetter) return 2;
+    if (kind == SquareKind::TripleLetter) return 3;
+    return 1;
+}
+
+// ...and each word it stands in this many times.
+constexpr int wordFactorOf(SquareKind kind)
+{
+    if (kind == SquareKind::DoubleWord || kind == SquareKind::CentreStar) return 2;
+    if (kind == SquareKind::TripleWord) return 3;
+    return 1;
+}
+
 }  // namespace vorbix

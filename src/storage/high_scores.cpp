@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/average.h"
+#include "model/player_names.h"
 #include "model/text_columns.h"
 #include "storage/text_file.h"
 
@@ -104,7 +105,7 @@ QString highScoreLine(GameMode mode, const HighScoreEntry& entry)
     const QString points = padded(entry.points, 5);
     const QString twoBlanks = QStringLiteral("  ");
     return points + entry.ended.toString(QStringLiteral("dd/MM/yy")) + twoBlanks +
-           entry.ended.toString(QStringLiteral("hh:mm")) + twoBlanks + padded(QLatin1Char(' ') + entry.name, 11) +
+           entry.ended.toString(QStringLiteral("hh:mm")) + twoBlanks + padded(QLatin1Char(' ') + withoutControlCharacters(entry.name), 11) +
            QStringLiteral("   ") + points + QLatin1Char(' ') + storedAverage(entry.average) + twoBlanks +
            entry.gameTime.left(5) + highScoreTable(mode).modeLabel;
 }

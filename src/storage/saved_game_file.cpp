@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/average.h"
+#include "model/player_names.h"
 
 namespace vorbix {
 
@@ -101,15 +102,17 @@ QStringList savedGameLines(const SavedGame& saved)
     lines << QString::number(saved.gameOver ? 1 : 0);
     for (int tile = 1; tile <= TileCount; ++tile)
         lines << QString::number(saved.positions[tile].y()) << QString::number(saved.positions[tile].x());
-    lines << SavedGameSeparator << QString::number(saved.turnNumber) << saved.leaderName
-          << QString::number(saved.currentPlayer) << QString::number(saved.mode) << saved.name1 << saved.name2
+    // A line break in a name would shift every later line: none is ever written.
+    lines << SavedGameSeparator << QString::number(saved.turnNumber) << withoutControlCharacters(saved.leaderName)
+          << QString::number(saved.currentPlayer) << QString::number(saved.mode)
+          << withoutControlCharacters(saved.name1) << withoutControlCharacters(saved.name2)
           << QString::number(saved.turnsCounted1) << QString::number(saved.turnsCounted2) << saved.gameTime
           << QString::number(saved.currentPlayerAgain) << QString::number(saved.score1)
           << QString::number(saved.score2) << QString::number(saved.gameTotal) << saved.rackLetters1
           << saved.rackLetters2 << averageForFile(saved.average1) << averageForFile(saved.average2)
           << averageForFile(saved.gameAverage) << QString(QLatin1Char(saved.blank101))
           << QString(QLatin1Char(saved.blank102)) << SavedGameSeparator;
-    for (const QString& line : saved.history) lines << historyLineForFile(line);
+    for (const QString& line : saved.history) lines << historyLineForFile(withoutControlCharacters(line));
     return lines;
 }
 
@@ -156,11 +159,12 @@ std::variant<SavedGame, QString> parseSavedGame(const QStringList& lines)
     if (reader.text() != SavedGameSeparator) return QStringLiteral("line 227 is not the separator");
 
     saved.turnNumber = *turn;
-    saved.leaderName = *leader;
+    // A name or a history line never holds a control character, as read or as written.
+    saved.leaderName = withoutControlCharacters(*leader);
     saved.currentPlayer = *current;
     saved.mode = *mode;
-    saved.name1 = *name1;
-    saved.name2 = *name2;
+    saved.name1 = withoutControlCharacters(*name1);
+    saved.name2 = withoutControlCharacters(*name2);
     saved.turnsCounted1 = *turns1;
     saved.turnsCounted2 = *turns2;
     saved.gameTime = *gameTime;
@@ -175,7 +179,7 @@ std::variant<SavedGame, QString> parseSavedGame(const QStringList& lines)
     saved.gameAverage = *gameAverage;
     saved.blank101 = *blank101;
     saved.blank102 = *blank102;
-    while (!reader.atEnd() && saved.history.size() < SavedHistoryLines) saved.history << historyLineFromFile(*reader.text());
+    while (!reader.atEnd() && saved.history.size() < SavedHistoryLines) saved.history << historyLineFromFile(withoutControlCharacters(*reader.text()));
     return saved;
 }
 

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "model/player_names.h"
 #include "storage/text_file.h"
 
 namespace vorbix {
@@ -46,11 +47,12 @@ std::optional<Settings> parseSettings(const QStringList& lines)
         return std::nullopt;
 
     Settings settings;
-    settings.trainingName = lines[0];
-    settings.classicName1 = lines[1];
-    settings.classicName2 = lines[2];
-    settings.duplicateName1 = lines[3];
-    settings.duplicateName2 = lines[4];
+    // A name never holds a control character, as read or as written.
+    settings.trainingName = withoutControlCharacters(lines[0]);
+    settings.classicName1 = withoutControlCharacters(lines[1]);
+    settings.classicName2 = withoutControlCharacters(lines[2]);
+    settings.duplicateName1 = withoutControlCharacters(lines[3]);
+    settings.duplicateName2 = withoutControlCharacters(lines[4]);
     settings.wordChecking = *wordChecking;
     settings.wordListChoice = *wordListChoice;
     settings.boardColour = *boardColour;
@@ -64,11 +66,12 @@ std::optional<Settings> parseSettings(const QStringList& lines)
 
 QStringList settingsLines(const Settings& settings)
 {
-    return {settings.trainingName,
-            settings.classicName1,
-            settings.classicName2,
-            settings.duplicateName1,
-            settings.duplicateName2,
+    // A line break in a name would shift every later line: none is ever written.
+    return {withoutControlCharacters(settings.trainingName),
+            withoutControlCharacters(settings.classicName1),
+            withoutControlCharacters(settings.classicName2),
+            withoutControlCharacters(settings.duplicateName1),
+            withoutControlCharacters(settings.duplicateName2),
             QString::number(settings.wordChecking),
             QString::number(settings.wordListChoice),
             QString::number(settings.boardColour),

@@ -19,7 +19,7 @@ namespace vorbix {
 namespace {
 
 // How a verb reads its arguments.
-enum class Arguments { None, New, SlotSquare, SquareSlot, SlotSlot, Mode, Word, Text, Option, Seconds };
+enum class Arguments { None, New, SlotSquare, SquareSlot, SlotSlot, Mode, Word, Text, Option, Seconds, Plays };
 
 struct VerbRow {
     const char* name;
@@ -29,7 +29,7 @@ struct VerbRow {
     const char* usage;
 };
 
-constexpr std::array<VerbRow, 25> Verbs{{
+constexpr std::array<VerbRow, 27> Verbs{{
     {"new", Verb::New, Arguments::New, "new training NAME | new classic NAME1 NAME2 | new duplicate NAME1 NAME2"},
     {"board", Verb::Board, Arguments::None, "board"},
     {"rack", Verb::Rack, Arguments::None, "rack"},
@@ -55,6 +55,8 @@ constexpr std::array<VerbRow, 25> Verbs{{
     {"newgame", Verb::NewGame, Arguments::None, "newgame"},
     {"close", Verb::Close, Arguments::None, "close"},
     {"quit", Verb::Quit, Arguments::None, "quit"},
+    {"top", Verb::Top, Arguments::Plays, "top N"},
+    {"hint", Verb::Hint, Arguments::None, "hint"},
 }};
 
 // What a setting accepts from the text; the options window's own steps judge the rest.
@@ -355,6 +357,13 @@ Parsed argumentsOf(const VerbRow& row, const QStringList& arguments)
         command.first = *seconds;
         return command;
     }
+    case Arguments::Plays: {
+        if (auto error = expect(1)) return *error;
+        const std::optional<int> plays = numberOf(arguments[0]);
+        if (!plays) return ReadError{quoted(arguments[0]) + QStringLiteral(" is not a number of plays (0 or more)")};
+        command.first = *plays;
+        return command;
+    }
     }
     return command;
 }
@@ -440,7 +449,8 @@ QString printCommand(const Command& command)
             words << QStringLiteral("%1:%2").arg(command.first, 2, 10, QLatin1Char('0')).arg(command.second, 2, 10, QLatin1Char('0'));
         break;
     }
-    case Arguments::Seconds: words << QString::number(command.first); break;
+    case Arguments::Seconds:
+    case Arguments::Plays: words << QString::number(command.first); break;
     }
     return words.join(QLatin1Char(' '));
 }

@@ -47,6 +47,8 @@ enum class Verb {
     NewGame,
     Close,
     Quit,
+    Top,
+    Hint,
 };
 
 // The thirteen settings fields, by the names the options take.
@@ -71,7 +73,8 @@ struct Command {
     // new, scores
     GameMode mode = GameMode::Training;
     // place: slot, square; take: square, slot; slot: from, to; tick: seconds;
-    // option: the number of a numeric field, or minutes and seconds of a reminder.
+    // option: the number of a numeric field, or minutes and seconds of a reminder;
+    // top: how many plays.
     int first = 0;
     int second = 0;
     // new: the names; lookup: the word; find: the text; option: the value of a name field.

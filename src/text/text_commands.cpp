@@ -88,6 +88,8 @@ void TextSession::execute(const Command& command)
     case Verb::History: print(game.history); return;
     case Verb::NewGame: newGame(program); return;
     case Verb::Close: closeWindow(); return;
+    case Verb::Top: showTopPlays(command.first); return;
+    case Verb::Hint: showHint(); return;
     default: return;
     }
 }

@@ -44,6 +44,8 @@ private:
     void lookUp(const QString& word);
     void find(const QString& text);
     void setOption(const Command& command);
+    void showTopPlays(int most);
+    void showHint();
     void tick(int seconds);
     void tellComputerStep(const ComputerStep& step);
     void print(const QStringList& lines);

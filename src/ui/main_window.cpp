@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "game/best_plays_panel.h"
 #include "game/computer_turn.h"
 #include "game/game_opening.h"
 #include "game/links.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     buildScoreTable();
     buildCommands();
     buildTools();
+    buildBestPlaysIcon();
     applyModeLayout();
     diagnostics = new DiagnosticsPanel(program, this, area, focusSink);
     displayChanged();
@@ -240,6 +242,14 @@ void MainWindow::buildTools()
         moveFocusToSink();
         close();
     });
+}
+
+// The fourth tool, in the Tools group's second row, under "All words possible".
+void MainWindow::buildBestPlaysIcon()
+{
+    QPushButton* bestPlays =
+        addIcon("CmdBestPlays", "view-sort-descending", "best-plays", QStringLiteral("Best plays"), {8100, 7200});
+    connect(bestPlays, &QPushButton::clicked, this, [this] { openBestPlaysWindow(program); });
 }
 
 void MainWindow::applyModeLayout()

@@ -38,6 +38,7 @@ private:
     void buildScoreTable();
     void buildCommands();
     void buildTools();
+    void buildBestPlaysIcon();
     void applyModeLayout();
     QLabel* addLabel(const QString& name, const QString& text, QRect twips, const QString& style);
     QPushButton* addButton(const QString& name, const QString& text, const QString& tooltip, QRect twips);

@@ -11,6 +11,13 @@
 
 namespace vorbix {
 
+namespace {
+
+// A colour no square, tile or board background has, with a dark edge.
+const QColor OutlineColour(0, 255, 0);
+
+}  // namespace
+
 TileLook tileLookOf(const Program& program, int tile)
 {
     const GameState& game = *program.game;
@@ -51,6 +58,20 @@ void PlayArea::paintEvent(QPaintEvent*)
         if (program.display.rackShown[rack])
             for (int slot = 1; slot <= RackSize; ++slot) paintRackSlot(painter, slotRect(rack, slot));
     if (program.game) paintTiles(painter);
+    paintOutline(painter);
+}
+
+// The squares of the play selected in the "Best plays" window, over whatever lies on them.
+void PlayArea::paintOutline(QPainter& painter) const
+{
+    painter.setBrush(Qt::NoBrush);
+    for (const int square : program.display.outlinedSquares) {
+        const QRectF inside = QRectF(squareRect(square)).adjusted(2, 2, -2, -2);
+        painter.setPen(QPen(Qt::black, 5));
+        painter.drawRect(inside);
+        painter.setPen(QPen(OutlineColour, 3));
+        painter.drawRect(inside);
+    }
 }
 
 void PlayArea::paintCoordinates(QPainter& painter) const

@@ -30,6 +30,7 @@ protected:
 private:
     void paintCoordinates(QPainter& painter) const;
     void paintTiles(QPainter& painter) const;
+    void paintOutline(QPainter& painter) const;
     int tileAt(QPoint point, bool* onValueLabel) const;
     int squareAt(QPoint point) const;
     int slotAt(QPoint point, int* rack) const;

@@ -6,6 +6,7 @@
 #include "game/startup.h"
 #include "platform/platform.h"
 #include "storage/settings.h"
+#include "ui/best_plays_window.h"
 #include "ui/dictionary_window.h"
 #include "ui/error_window.h"
 #include "ui/main_window.h"
@@ -21,6 +22,7 @@ Shell::~Shell()
 {
     if (program.shell == this) program.shell = nullptr;
     delete finder.data();
+    delete bestPlays.data();
     delete error.data();
 }
 
@@ -79,6 +81,7 @@ void Shell::closeToolWindows()
     // Only an open window is closed: closing counts as the player's closing.
     if (finder && finder->isVisible()) finder->close();
     if (dictionary && dictionary->isVisible()) dictionary->close();
+    if (bestPlays && bestPlays->isVisible()) bestPlays->close();
 }
 
 void Shell::openDictionary()
@@ -96,6 +99,16 @@ void Shell::openWordFinder()
     finder->raise();
     finder->activateWindow();
     finder->refillAndSearch();
+}
+
+void Shell::openBestPlays()
+{
+    if (!bestPlays || !bestPlays->isVisible())
+        bestPlays = new BestPlaysWindow(program, window ? window->frameGeometry() : QRect());
+    if (bestPlays->isMinimized()) bestPlays->showNormal();
+    bestPlays->show();
+    bestPlays->raise();
+    bestPlays->activateWindow();
 }
 
 }  // namespace vorbix

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/shell_view.h"
+#include "ui/best_plays_window.h"
 #include "ui/dictionary_window.h"
 #include "ui/error_window.h"
 #include "ui/main_window.h"
@@ -33,12 +34,15 @@ public:
     void openDictionary() override;
     // The word finder on the current player's rack, which searches at once.
     void openWordFinder() override;
+    // "Best plays", beside the main window.
+    void openBestPlays() override;
 
     StartDialog* startDialog() const { return dialog; }
     MainWindow* mainWindow() const { return window; }
     ErrorWindow* errorWindow() const { return error; }
     DictionaryWindow* dictionaryWindow() const { return dictionary.get(); }
     WordFinderWindow* wordFinderWindow() const { return finder; }
+    BestPlaysWindow* bestPlaysWindow() const { return bestPlays; }
     // How the program ends at once, with nothing asked or written; tests replace it.
     void setProgramEnd(std::function<void()> end) { endProgram = std::move(end); }
 
@@ -53,6 +57,7 @@ private:
     QPointer<ErrorWindow> error;
     std::unique_ptr<DictionaryWindow> dictionary;
     QPointer<WordFinderWindow> finder;
+    QPointer<BestPlaysWindow> bestPlays;
     std::function<void()> endProgram = [] { QCoreApplication::exit(0); };
 };
 

@@ -6,6 +6,7 @@
 
 #include "computer_fixture.h"
 #include "dictionary/word_finder.h"
+#include "game/best_plays.h"
 #include "game/main_window_closing.h"
 #include "game/new_game.h"
 #include "game/placement.h"
@@ -39,6 +40,7 @@ TEST(ComputerTurn, ItLaysItsPlayTileByTileThenCountsIt)
     EXPECT_TRUE(rackHidden(game, 2));
     EXPECT_FALSE(rackHidden(game, 1));
     EXPECT_EQ(rackLetters(game), QString()) << "the word finder gets no letter of its rack";
+    EXPECT_EQ(positionToMove(game).rackSize(), 0) << "nor do the best plays";
     for (const GameCommand command : TurnCommands) EXPECT_FALSE(commandEnabled(f.program, command));
     EXPECT_TRUE(commandEnabled(f.program, GameCommand::RemainingLetters));
     EXPECT_FALSE(canPickUp(game, tileInSlot(game, 2, 1), false));

@@ -77,6 +77,14 @@ class EscapeKeyTest : public ScriptedProgramTest {
                  return shown && !shown->isVisible() && t.program->historyView == dynamic_cast<HistoryView*>(shown.data()) &&
                         shown->findChild<QListWidget*>(QStringLiteral("LstR"))->count() == 1;
              }},
+            {"best plays: destroyed, its record gone",
+             [](EscapeKeyTest& t) -> QWidget* {
+                 t.press("CmdBestPlays");
+                 return t.shell->bestPlaysWindow();
+             },
+             [](EscapeKeyTest& t, const QPointer<QWidget>& shown) {
+                 return !shown && !t.program->bestPlays && t.program->windowClosed;
+             }},
             {"scores: destroyed", [](EscapeKeyTest& t) { return t.openedChild<ScoresWindow>("CmdMeilleur"); },
              [](EscapeKeyTest& t, const QPointer<QWidget>& shown) { return !shown && t.program->windowClosed; }},
             {"options: destroyed after its close step", [](EscapeKeyTest& t) { return t.openedChild<OptionsWindow>("CmdOp"); },

@@ -161,8 +161,8 @@ private slots:
         QIcon::setFallbackSearchPaths({});
         open(GameMode::Training);
         QList<QImage> pictures;
-        for (const char* name : {"CmdCherche", "CmdDico", "CmdMeilleur", "CmdOuvre", "CmdEnreg", "CmdSupp", "CmdOp",
-                                 "CmdAp", "CmdLinks", "CmdQuitte"}) {
+        for (const char* name : {"CmdCherche", "CmdDico", "CmdMeilleur", "CmdBestPlays", "CmdOuvre", "CmdEnreg",
+                                 "CmdSupp", "CmdOp", "CmdAp", "CmdLinks", "CmdQuitte"}) {
             const QPushButton* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
             QVERIFY2(!button->icon().isNull(), name);
             for (const qreal ratio : {1.0, 2.0}) {

@@ -1,0 +1,75 @@
+#include "game/best_plays.h"
+
+#include <algorithm>
+
+#include "engine/move_generator.h"
+#include "engine/word_graph.h"
+#include "game/program.h"
+#include "game/word_graphs.h"
+#include "model/game_state.h"
+#include "platform/platform.h"
+
+namespace vorbix {
+
+engine::Position positionToMove(const GameState& game)
+{
+    const int rack = rackOfCurrentPlayer(game);
+    engine::Position position = engine::positionOf(game, rack);
+    // The computer's rack is not the person's to look into.
+    if (game.gameOver || rackHidden(game, rack)) {
+        position.rack = {};
+        return position;
+    }
+    for (int tile = 1; tile <= TileCount; ++tile) {
+        const TileState& state = game.tiles[tile];
+        if (state.location.place != Place::OnBoard || state.locked) continue;
+        ++position.rack[isBlank(tile) ? engine::BlankIndex : engine::letterCode(TileTable[tile].letter)];
+    }
+    return position;
+}
+
+PlayList listPlays(const engine::WordGraph& graph, const engine::Position& position, int sevenTileBonus,
+                   std::size_t most)
+{
+    std::vector<engine::Play> plays = engine::MoveGenerator(graph, sevenTileBonus).allPlays(position);
+    PlayList list;
+    list.total = plays.size();
+    list.sevenTiles = std::any_of(plays.begin(), plays.end(),
+                                  [](const engine::Play& play) { return play.tileCount() == engine::RackCapacity; });
+    const auto kept = static_cast<std::ptrdiff_t>(std::min(most, plays.size()));
+    std::partial_sort(plays.begin(), plays.begin() + kept, plays.end(), engine::comesBefore);
+    plays.resize(static_cast<std::size_t>(kept));
+    list.best = std::move(plays);
+    return list;
+}
+
+QString wordOf(const engine::Play& play)
+{
+    const std::string_view word = play.word();
+    return QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+}
+
+QString placeOf(const engine::Play& play)
+{
+    const QString square = QChar(u'A' + rowOf(play.start)) + QString::number(columnOf(play.start) + 1);
+    return square + (play.direction == engine::Direction::Across ? QStringLiteral(" across") : QStringLiteral(" down"));
+}
+
+QString playText(const engine::Play& play) { return wordOf(play) + QLatin1Char(' ') + placeOf(play); }
+
+bool refusedWithoutWordList(Program& program)
+{
+    if (!program.wordListMissing) return false;
+    program.platform.showMessage({QStringLiteral("The best plays cannot be looked for. No dictionary has been loaded."),
+                                  QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
+    return true;
+}
+
+std::optional<PlayList> lookForBestPlays(Program& program, std::size_t most)
+{
+    if (refusedWithoutWordList(program)) return std::nullopt;
+    const std::shared_ptr<const engine::WordGraph> graph = wordGraph(program);
+    return listPlays(*graph, positionToMove(*program.game), program.settings.sevenTileBonus, most);
+}
+
+}  // namespace vorbix

@@ -1,0 +1,161 @@
+#include "game/best_plays_panel.h"
+
+#include "game/best_plays_view.h"
+#include "game/play_laying.h"
+#include "game/program.h"
+#include "game/shell_view.h"
+#include "game/view_updates.h"
+#include "game/word_graphs.h"
+
+namespace vorbix {
+
+namespace {
+
+// How often the window asks again for a word graph still being built.
+constexpr int RetryMs = 100;
+
+void tellView(const BestPlaysPanel& panel)
+{
+    if (panel.view) panel.view->bestPlaysChanged();
+}
+
+void dropSelection(Program& program, BestPlaysPanel& panel)
+{
+    panel.selected.reset();
+    program.display.outlinedSquares.clear();
+}
+
+void askAgainLater(Program& program, BestPlaysPanel& panel)
+{
+    if (panel.retry) return;
+    panel.retry = runLater(program.platform, RetryMs, [&program] {
+        if (!program.bestPlays) return;
+        program.bestPlays->retry = 0;
+        followBestPlays(program);
+    });
+}
+
+// True when what the window shows changed.
+bool lookIntoPosition(Program& program, BestPlaysPanel& panel)
+{
+    const engine::Position position = positionToMove(*program.game);
+    const std::shared_ptr<const engine::WordGraph> graph = readyWordGraph(program);
+    const int bonus = program.settings.sevenTileBonus;
+    if (panel.plays && graph == panel.graph && position == panel.position && bonus == panel.sevenTileBonus)
+        return false;
+    bool changed = false;
+    if (position != panel.position) {
+        changed = panel.playsShown || panel.selected;
+        panel.playsShown = false;
+        dropSelection(program, panel);
+    }
+    panel.position = position;
+    panel.graph = graph;
+    panel.sevenTileBonus = bonus;
+    if (!graph) {
+        askAgainLater(program, panel);
+        changed = changed || panel.plays;
+        panel.plays.reset();
+        return changed;
+    }
+    panel.plays = listPlays(*graph, position, bonus, ListedPlays);
+    return true;
+}
+
+}  // namespace
+
+void openBestPlaysWindow(Program& program)
+{
+    moveFocusToSink(program);
+    if (refusedWithoutWordList(program)) return;
+    if (program.shell) program.shell->openBestPlays();
+}
+
+void attachBestPlays(Program& program, BestPlaysView& view)
+{
+    program.bestPlays = std::make_unique<BestPlaysPanel>();
+    program.bestPlays->view = &view;
+    followBestPlays(program);
+    tellView(*program.bestPlays);
+}
+
+void detachBestPlays(Program& program)
+{
+    if (!program.bestPlays) return;
+    program.platform.stopTimer(program.bestPlays->retry);
+    const bool outlined = !program.display.outlinedSquares.empty();
+    program.display.outlinedSquares.clear();
+    program.bestPlays.reset();
+    if (outlined) refreshView(program);
+}
+
+void followBestPlays(Program& program)
+{
+    if (!program.bestPlays || !program.game) return;
+    BestPlaysPanel& panel = *program.bestPlays;
+    bool changed = false;
+    if (panel.selected && program.game->squareTile != panel.boardAtSelection) {
+        dropSelection(program, panel);
+        changed = true;
+    }
+    changed = lookIntoPosition(program, panel) || changed;
+    if (changed) tellView(panel);
+}
+
+void showThePlays(Program& program)
+{
+    if (!program.bestPlays || !canShowThePlays(*program.bestPlays)) return;
+    program.bestPlays->playsShown = true;
+    tellView(*program.bestPlays);
+}
+
+void selectBestPlay(Program& program, std::optional<std::size_t> line)
+{
+    if (!program.bestPlays || !program.game) return;
+    BestPlaysPanel& panel = *program.bestPlays;
+    const bool listed = panel.plays && panel.playsShown && line && *line < panel.plays->best.size();
+    dropSelection(program, panel);
+    if (listed) {
+        panel.selected = line;
+        panel.boardAtSelection = program.game->squareTile;
+        for (const engine::Placement& placement : engine::placementsOf(panel.plays->best[*line]))
+            program.display.outlinedSquares.push_back(placement.square);
+    }
+    refreshView(program);
+    tellView(panel);
+}
+
+bool layBestPlay(Program& program)
+{
+    if (!program.bestPlays || !program.bestPlays->selected || !program.game) return false;
+    const BestPlaysPanel& panel = *program.bestPlays;
+    if (positionToMove(*program.game) != panel.position) return false;
+    // A copy: laying the tiles changes the board, which takes the selection away.
+    const engine::Play play = panel.plays->best[*panel.selected];
+    return layPlay(program, play);
+}
+
+QStringList hintLines(const BestPlaysPanel& panel)
+{
+    if (!panel.plays) return {QStringLiteral("Looking for the plays, one moment please...")};
+    if (panel.plays->best.empty()) return {QStringLiteral("No play is possible with these tiles.")};
+    return {QStringLiteral("The best play scores %1 points.").arg(panel.plays->best.front().points),
+            panel.plays->sevenTiles ? QStringLiteral("A play using all seven tiles exists.")
+                                    : QStringLiteral("No play uses all seven tiles.")};
+}
+
+bool canShowThePlays(const BestPlaysPanel& panel)
+{
+    return panel.plays && !panel.plays->best.empty() && !panel.playsShown;
+}
+
+std::vector<BestPlayRow> listedRows(const BestPlaysPanel& panel)
+{
+    std::vector<BestPlayRow> rows;
+    if (!panel.plays || !panel.playsShown) return rows;
+    for (const engine::Play& play : panel.plays->best)
+        rows.push_back({QString::number(play.points), wordOf(play), placeOf(play)});
+    return rows;
+}
+
+}  // namespace vorbix

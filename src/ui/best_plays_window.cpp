@@ -1,0 +1,175 @@
+#include "ui/best_plays_window.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+#include "game/best_plays_panel.h"
+#include "game/program.h"
+#include "platform/twips.h"
+#include "ui/default_button.h"
+#include "ui/focus_sink.h"
+
+namespace vorbix {
+
+namespace {
+
+constexpr int Margin = 180;
+constexpr int ContentWidth = 4200;
+constexpr int WindowWidth = ContentWidth + 2 * Margin;
+constexpr int ButtonWidth = (ContentWidth - 120) / 2;
+constexpr int ButtonHeight = 420;
+constexpr int SecondColumn = Margin + ContentWidth - ButtonWidth;
+constexpr int ButtonTop = 870;
+constexpr int ListTop = ButtonTop + ButtonHeight + 120;
+constexpr int ListHeight = 5100;
+constexpr int ComparisonTop = ListTop + ListHeight + 120;
+constexpr int ComparisonHeight = 600;
+constexpr int ExitTop = ComparisonTop + ComparisonHeight + 120;
+constexpr int WindowHeight = ExitTop + ButtonHeight + Margin;
+
+QLabel* line(const QString& name, QWidget* parent, QRect twips)
+{
+    auto* shown = new QLabel(parent);
+    shown->setObjectName(name);
+    shown->setGeometry(twipsRect(twips));
+    return shown;
+}
+
+QPushButton* button(const QString& text, const QString& name, QWidget* parent, QPoint twips)
+{
+    auto* pressed = new QPushButton(text, parent);
+    pressed->setObjectName(name);
+    pressed->setGeometry(twipsRect(twips.x(), twips.y(), ButtonWidth, ButtonHeight));
+    return pressed;
+}
+
+}  // namespace
+
+BestPlaysWindow::BestPlaysWindow(Program& program, const QRect& mainWindowFrame)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      program(program)
+{
+    setObjectName(QStringLiteral("FrmBestPlays"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Best plays"));
+    setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight)));
+    buildLayout();
+    closeOnEscape(this);
+    placeBeside(mainWindowFrame);
+    attachBestPlays(program, *this);
+}
+
+BestPlaysWindow::~BestPlaysWindow()
+{
+    if (program.bestPlays && program.bestPlays->view == this) detachBestPlays(program);
+}
+
+void BestPlaysWindow::buildLayout()
+{
+    focusSink = new FocusSink(this);
+    bestLine = line(QStringLiteral("LblBest"), this, {Margin, 150, ContentWidth, 300});
+    sevenLine = line(QStringLiteral("LblSeven"), this, {Margin, 450, ContentWidth, 300});
+
+    showButton = button(QStringLiteral("Show the plays"), QStringLiteral("CmdShow"), this, {Margin, ButtonTop});
+    connect(showButton, &QPushButton::clicked, this, [this] {
+        focusSink->setFocus();
+        showThePlays(this->program);
+    });
+    layButton = button(QStringLiteral("Lay it"), QStringLiteral("CmdLay"), this, {SecondColumn, ButtonTop});
+    connect(layButton, &QPushButton::clicked, this, [this] {
+        focusSink->setFocus();
+        layBestPlay(this->program);
+    });
+
+    list = new QTreeWidget(this);
+    list->setObjectName(QStringLiteral("LstPlays"));
+    list->setGeometry(twipsRect(Margin, ListTop, ContentWidth, ListHeight));
+    list->setHeaderLabels({QStringLiteral("Points"), QStringLiteral("Word"), QStringLiteral("Position")});
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->header()->setSectionsMovable(false);
+    list->header()->setSectionsClickable(false);
+    list->setColumnWidth(0, twipsToPixels(750));
+    list->setColumnWidth(1, twipsToPixels(1950));
+    connect(list, &QTreeWidget::itemSelectionChanged, this, &BestPlaysWindow::selectionChanged);
+
+    comparison = line(QStringLiteral("LblCompared"), this, {Margin, ComparisonTop, ContentWidth, ComparisonHeight});
+    comparison->setWordWrap(true);
+    comparison->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPushButton* exit = button(QStringLiteral("Exit"), QStringLiteral("CmdFerme"), this, {SecondColumn, ExitTop});
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// To the right of the main window when the screen has room there, else against the screen's right edge.
+void BestPlaysWindow::placeBeside(const QRect& mainWindowFrame)
+{
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const int left = std::min(mainWindowFrame.right() + 1, room.right() + 1 - frameGeometry().width());
+    move(std::max(room.left(), left), std::max(room.top(), mainWindowFrame.top()));
+}
+
+void BestPlaysWindow::bestPlaysChanged()
+{
+    if (!program.bestPlays) return;
+    const BestPlaysPanel& panel = *program.bestPlays;
+    const QStringList hints = hintLines(panel);
+    bestLine->setText(hints.value(0));
+    sevenLine->setText(hints.value(1));
+    showButton->setEnabled(canShowThePlays(panel));
+    showRows();
+    layButton->setEnabled(panel.selected.has_value());
+    comparison->setText(panel.comparison);
+}
+
+// The list is filled anew only when its lines change, so that a repaint keeps its scrolling.
+void BestPlaysWindow::showRows()
+{
+    const BestPlaysPanel& panel = *program.bestPlays;
+    const std::vector<BestPlayRow> rows = listedRows(panel);
+    const QSignalBlocker blocker(list);
+    bool same = list->topLevelItemCount() == static_cast<int>(rows.size());
+    for (int i = 0; same && i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        const BestPlayRow& row = rows[static_cast<std::size_t>(i)];
+        same = item->text(0) == row.points && item->text(1) == row.word && item->text(2) == row.place;
+    }
+    if (!same) {
+        list->clear();
+        for (const BestPlayRow& row : rows) {
+            auto* item = new QTreeWidgetItem(list, {row.points, row.word, row.place});
+            item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    list->clearSelection();
+    if (panel.selected) list->topLevelItem(static_cast<int>(*panel.selected))->setSelected(true);
+}
+
+void BestPlaysWindow::selectionChanged()
+{
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty())
+        selectBestPlay(program, std::nullopt);
+    else
+        selectBestPlay(program, static_cast<std::size_t>(list->indexOfTopLevelItem(selected.front())));
+}
+
+void BestPlaysWindow::closeEvent(QCloseEvent* event)
+{
+    detachBestPlays(program);
+    program.windowClosed = true;
+    event->accept();
+}
+
+}  // namespace vorbix

@@ -1,0 +1,224 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include "dictionary/word_list.h"
+#include "game/best_plays_panel.h"
+#include "game/game_start.h"
+#include "game/word_graphs.h"
+#include "scripted_program_test.h"
+#include "ui/best_plays_window.h"
+#include "ui/main_window.h"
+#include "ui/play_area.h"
+#include "ui/shell.h"
+
+using namespace vorbix;
+using vorbix::testing::ScriptedProgramTest;
+
+class BestPlaysWindowTest : public ScriptedProgramTest {
+    Q_OBJECT
+
+    std::unique_ptr<Shell> shell;
+    QPointer<MainWindow> window;
+
+    template <typename Widget>
+    Widget* control(const char* name) const
+    {
+        auto* found = shell->bestPlaysWindow()->findChild<Widget*>(QString::fromLatin1(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+
+    QString text(const char* label) const { return control<QLabel>(label)->text(); }
+    QTreeWidget* list() const { return control<QTreeWidget>("LstPlays"); }
+
+    // A Training game whose rack holds these letters.
+    void openGame(const char* letters)
+    {
+        window = new MainWindow(*program, GameStart{GameMode::Training, QStringLiteral("Anne"), QString(), 1});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        platform->advance(600);
+        GameState& game = *program->game;
+        for (int slot = 1; slot <= RackSize; ++slot)
+            if (const int tile = tileInSlot(game, 1, slot)) returnToBag(game, tile);
+        int slot = 1;
+        for (const char* letter = letters; *letter; ++letter)
+            for (int tile = 1; tile <= TileCount; ++tile)
+                if (inBag(game, tile) && TileTable[tile].letter == *letter) {
+                    moveToSlot(game, tile, 1, slot++);
+                    game.tiles[tile].visible = true;
+                    break;
+                }
+        window->displayChanged();
+    }
+
+    QPushButton* mainButton(const char* name) const
+    {
+        return window->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    // Whether the board shows the outline's colour along the square's left edge.
+    bool outlined(int square) const
+    {
+        const QRect rect = window->playArea()->squareRect(square);
+        const QImage image = window->playArea()->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+        for (int x = 0; x < 8; ++x)
+            if (QColor(image.pixel(x, image.height() / 2)) == QColor(0, 255, 0)) return true;
+        return false;
+    }
+
+private slots:
+    void init()
+    {
+        makeProgram();
+        program->wordList = *WordList::fromText("RETAINS\r\nSTAINER\r\nAT\r\nTA\r\n", 4, {});
+        program->settings.wordChecking = 2;
+        shell = std::make_unique<Shell>(*program);
+    }
+
+    void cleanup()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shell.reset();
+        delete window;
+        program.reset();
+    }
+
+    // The fourth tool of the group, under the first, clear of every other control.
+    void theIconStandsInTheToolsGroupClearOfTheOthers()
+    {
+        openGame("RETAINS");
+        QPushButton* icon = mainButton("CmdBestPlays");
+        QCOMPARE(icon->toolTip(), QStringLiteral("Best plays"));
+        QVERIFY(icon->isVisible() && icon->isEnabled());
+        QCOMPARE(icon->x(), mainButton("CmdCherche")->x());
+        QVERIFY(icon->y() > mainButton("CmdCherche")->geometry().bottom());
+        // The board and the clear layer over it lie under every control.
+        for (const QWidget* other : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == icon || other == window->playArea() || !other->isVisible() ||
+                other->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
+            QVERIFY2(!other->geometry().intersects(icon->geometry()),
+                     qPrintable(QString::fromLatin1(other->metaObject()->className()) + QLatin1Char(' ') +
+                                other->objectName()));
+        }
+    }
+
+    void hintsFirstThenThePlaysOneOfWhichIsLaid()
+    {
+        openGame("RETAINS");
+        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        BestPlaysWindow* bestPlays = shell->bestPlaysWindow();
+        QVERIFY(bestPlays);
+        QVERIFY(QTest::qWaitForWindowExposed(bestPlays));
+        QCOMPARE(bestPlays->windowTitle(), QStringLiteral("Best plays"));
+        // The graph is built on a thread of its own: the window waits for it on a timer.
+        if (!program->bestPlays->plays) {
+            QCOMPARE(text("LblBest"), QStringLiteral("Looking for the plays, one moment please..."));
+            QVERIFY(!control<QPushButton>("CmdShow")->isEnabled());
+            wordGraph(*program);
+            platform->advance(100);
+        }
+        QCOMPARE(text("LblBest"), QStringLiteral("The best play scores 66 points."));
+        QCOMPARE(text("LblSeven"), QStringLiteral("A play using all seven tiles exists."));
+        QCOMPARE(list()->topLevelItemCount(), 0);
+        QVERIFY(!control<QPushButton>("CmdLay")->isEnabled());
+
+        QTest::mouseClick(control<QPushButton>("CmdShow"), Qt::LeftButton);
+        QCOMPARE(list()->topLevelItemCount(), 20);
+        const QTreeWidgetItem* first = list()->topLevelItem(0);
+        QCOMPARE((QStringList{first->text(0), first->text(1), first->text(2)}),
+                 (QStringList{"66", "RETAINS", "B8 down"}));
+        QVERIFY(!control<QPushButton>("CmdShow")->isEnabled());
+
+        // RETAINS from H2 across: squares 107 to 113.
+        const QRect line = list()->visualItemRect(list()->topLevelItem(5));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, line.center());
+        QCOMPARE(list()->topLevelItem(5)->text(2), QStringLiteral("H2 across"));
+        QVERIFY(outlined(107));
+        QVERIFY(outlined(113));
+        QVERIFY(!outlined(114));
+        QCOMPARE(rackCount(*program->game, 1), 7);
+        QVERIFY(control<QPushButton>("CmdLay")->isEnabled());
+
+        QTest::mouseClick(control<QPushButton>("CmdLay"), Qt::LeftButton);
+        QCOMPARE(rackCount(*program->game, 1), 0);
+        QString laid;
+        for (int square = 107; square <= 113; ++square)
+            laid += QChar::fromLatin1(TileTable[tileOnSquare(*program->game, square)].letter);
+        QCOMPARE(laid, QStringLiteral("RETAINS"));
+        QVERIFY(!outlined(107));
+        QVERIFY(list()->selectedItems().isEmpty());
+        QVERIFY(!control<QPushButton>("CmdLay")->isEnabled());
+        QVERIFY(mainButton("CmdPoint")->isEnabled());
+
+        // Counted as usual; the window then says how the play compared.
+        platform->queueAnswer(MessageAnswer::Ok);
+        platform->queueChoice(DialogChoice::First);
+        QTest::mouseClick(mainButton("CmdPoint"), Qt::LeftButton);
+        QVERIFY(platform->allAnswersUsed());
+        QCOMPARE(program->game->player1.score, 66);
+        QCOMPARE(text("LblCompared"), QStringLiteral("Your play: 66 points. The best: 66 points, RETAINS B8 down."));
+
+        QTest::keyClick(bestPlays, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shell->bestPlaysWindow());
+        QVERIFY(!program->bestPlays);
+        QVERIFY(program->windowClosed);
+    }
+
+    // A tile dragged on the board takes the outline away with the selection.
+    void aChangedBoardTakesTheOutlineAway()
+    {
+        openGame("RETAINS");
+        wordGraph(*program);
+        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("CmdShow"), Qt::LeftButton);
+        list()->topLevelItem(0)->setSelected(true);
+        QVERIFY(outlined(23));
+        PlayArea* area = window->playArea();
+        const QPoint from = area->slotRect(1, 1).center();
+        const QPoint to = area->squareRect(1).center();
+        QTest::mousePress(area, Qt::LeftButton, {}, from);
+        QTest::mouseMove(area, to);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, to);
+        QVERIFY(tileOnSquare(*program->game, 1) != NoTile);
+        QVERIFY(!outlined(23));
+        QVERIFY(list()->selectedItems().isEmpty());
+        QCOMPARE(list()->topLevelItemCount(), 20);
+    }
+
+    // "New game" and the options window close it with the other tool windows.
+    void closedWithTheOtherToolWindows()
+    {
+        openGame("RETAINS");
+        wordGraph(*program);
+        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("CmdShow"), Qt::LeftButton);
+        list()->topLevelItem(0)->setSelected(true);
+        shell->closeToolWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shell->bestPlaysWindow());
+        QVERIFY(!program->bestPlays);
+        QVERIFY(!outlined(23));
+    }
+
+    void refusedWithoutAWordList()
+    {
+        openGame("RETAINS");
+        program->wordListMissing = true;
+        platform->queueAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        QVERIFY(platform->allAnswersUsed());
+        QCOMPARE(platform->shown.back().text,
+                 QStringLiteral("The best plays cannot be looked for. No dictionary has been loaded."));
+        QVERIFY(!shell->bestPlaysWindow());
+    }
+};
+
+QTEST_MAIN(BestPlaysWindowTest)
+#include "best_plays_window_test.moc"
