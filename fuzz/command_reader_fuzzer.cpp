@@ -28,7 +28,11 @@ void checkRanges(const Command& command)
     case Verb::Take: FUZZ_CHECK(isSquare(command.first) && isSlot(command.second)); break;
     case Verb::Slot: FUZZ_CHECK(isSlot(command.first) && isSlot(command.second)); break;
     case Verb::Tick: FUZZ_CHECK(command.first >= 1 && command.first <= MaxTickSeconds); break;
-    case Verb::New: FUZZ_CHECK(command.texts.size() == (hasSecondPlayer(command.mode) ? 2 : 1)); break;
+    case Verb::New:
+        // Against the computer, a Classic game names the person only.
+        FUZZ_CHECK(!command.computer || command.mode == GameMode::Classic);
+        FUZZ_CHECK(command.texts.size() == (hasSecondPlayer(command.mode) && !command.computer ? 2 : 1));
+        break;
     case Verb::Scores: FUZZ_CHECK(static_cast<int>(command.mode) >= 1 && static_cast<int>(command.mode) <= 3); break;
     case Verb::Top: FUZZ_CHECK(command.first >= 0); break;
     default: break;
