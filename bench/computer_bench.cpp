@@ -76,6 +76,7 @@ void frenchThinkingTime(benchmark::State& state)
         double stronger = 0;
         double weaker = 0;
         int wins = 0;
+        int losses = 0;
         int blocked = 0;
         for (int i = 0; i < GamesPerPairing; ++i) {
             const int strongerPlayer = i % 2 == 0 ? 1 : 2;
@@ -85,12 +86,14 @@ void frenchThinkingTime(benchmark::State& state)
             stronger += playerOf(game.end, strongerPlayer).score;
             weaker += playerOf(game.end, 3 - strongerPlayer).score;
             wins += playerOf(game.end, strongerPlayer).score > playerOf(game.end, 3 - strongerPlayer).score;
+            losses += playerOf(game.end, strongerPlayer).score < playerOf(game.end, 3 - strongerPlayer).score;
             blocked += !game.ended;
         }
         const std::string name = pairing.name;
         state.counters[name + "_stronger_average"] = stronger / GamesPerPairing;
         state.counters[name + "_weaker_average"] = weaker / GamesPerPairing;
         state.counters[name + "_stronger_wins"] = wins;
+        state.counters[name + "_weaker_wins"] = losses;
         state.counters[name + "_blocked"] = blocked;
     }
 
