@@ -80,8 +80,9 @@ void frenchThinkingTime(benchmark::State& state)
         int blocked = 0;
         for (int i = 0; i < GamesPerPairing; ++i) {
             const int strongerPlayer = i % 2 == 0 ? 1 : 2;
-            const MatchGame game = strongerPlayer == 1 ? playMatchGame(program, platform, pairing.stronger, pairing.weaker)
-                                                       : playMatchGame(program, platform, pairing.weaker, pairing.stronger);
+            const MatchGame game = strongerPlayer == 1
+                                       ? playMatchGame(program, platform, pairing.stronger, pairing.weaker)
+                                       : playMatchGame(program, platform, pairing.weaker, pairing.stronger);
             turns.insert(turns.end(), game.turns.begin(), game.turns.end());
             stronger += playerOf(game.end, strongerPlayer).score;
             weaker += playerOf(game.end, 3 - strongerPlayer).score;

@@ -74,7 +74,8 @@ std::vector<PlannedTile> tilesOf(const GameState& game, int rack, const engine::
 {
     std::vector<PlannedTile> tiles;
     for (const engine::Placement& placement : engine::placementsOf(play))
-        tiles.push_back({slotFor(game, rack, placement, tiles), placement.square, placement.blank ? placement.letter : '\0'});
+        tiles.push_back(
+            {slotFor(game, rack, placement, tiles), placement.square, placement.blank ? placement.letter : '\0'});
     return tiles;
 }
 

@@ -66,7 +66,8 @@ QString slotOrderLetters(const GameState& game, int rack)
 {
     QString letters;
     for (int slot = 1; slot <= RackSize; ++slot)
-        if (const int tile = tileInSlot(game, rack, slot); tile != NoTile) letters += QChar::fromLatin1(letterOf(game, tile));
+        if (const int tile = tileInSlot(game, rack, slot); tile != NoTile)
+            letters += QChar::fromLatin1(letterOf(game, tile));
     return letters;
 }
 

@@ -41,8 +41,8 @@ struct ComputerBox {
 // The tick and the level as the last start left them, from the program's own
 // settings file in `directory`.
 ComputerBox computerBoxFrom(const QString& directory);
-// Remembers the tick and the level for the next start; a file that cannot be
-// written leaves the next start unticked, and nothing else.
+// Remembers the tick and the level for the next start; when the file cannot
+// be written, the next start shows the choice it held before.
 void rememberComputerBox(const QString& directory, const ComputerBox& box);
 
 // What "Play . . ." hands to the main window.

@@ -250,7 +250,8 @@ void rememberComputer(Program& program, const QByteArray& savedGame)
     const std::optional<ComputerLevel> computer = program.game->computer[ComputerPlayer];
     if (!computer || rememberSavedGameComputer(ownSettingsPath(program), savedGame, *computer)) return;
     reportError(program, PathFileAccessError, QStringLiteral("114"),
-                OwnSettingsFileName + QStringLiteral(" cannot be written: the saved game will open as a game of two players"));
+                OwnSettingsFileName +
+                    QStringLiteral(" cannot be written: later runs will open the game saved as one of two players"));
 }
 
 bool writeGame(Program& program)

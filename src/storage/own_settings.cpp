@@ -13,7 +13,8 @@ const QString SavedGamesGroup = QStringLiteral("savedGamesAgainstComputer/");
 
 QString savedGameKey(const QByteArray& savedGame)
 {
-    return SavedGamesGroup + QString::fromLatin1(QCryptographicHash::hash(savedGame, QCryptographicHash::Sha256).toHex());
+    const QByteArray hash = QCryptographicHash::hash(savedGame, QCryptographicHash::Sha256);
+    return SavedGamesGroup + QString::fromLatin1(hash.toHex());
 }
 
 bool written(QSettings& settings)
@@ -28,7 +29,8 @@ ComputerChoice readComputerChoice(const QString& path)
 {
     const QSettings settings(path, QSettings::IniFormat);
     ComputerChoice choice;
-    choice.ticked = settings.value(TickKey, false).toBool();
+    // As QSettings writes it: any other text leaves the tick off.
+    choice.ticked = settings.value(TickKey).toString() == QLatin1String("true");
     choice.level = levelNamed(settings.value(LevelKey).toString()).value_or(choice.level);
     return choice;
 }

@@ -256,7 +256,8 @@ Parsed gameAgainstComputer(Command command, const QStringList& arguments)
     if (arguments.size() != 4) return wrongCount(usage, arguments.size() - 1, 3);
     command.computer = levelNamed(arguments[3]);
     if (!command.computer)
-        return ReadError{QStringLiteral("unknown level ") + quoted(arguments[3]) + QStringLiteral(": beginner, club or expert")};
+        return ReadError{QStringLiteral("unknown level ") + quoted(arguments[3]) +
+                         QStringLiteral(": beginner, club or expert")};
     command.texts = {arguments[1]};
     return command;
 }

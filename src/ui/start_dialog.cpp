@@ -67,7 +67,8 @@ StartDialog::StartDialog(Program& program, PlayHandler onPlay)
     nameBoxesOfMode[2][0]->setText(names.duplicate1);
     nameBoxesOfMode[2][1]->setText(names.duplicate2);
     const ComputerBox computer = computerBoxFrom(program.directory);
-    levelBox->setCurrentIndex(static_cast<int>(std::find(Levels.begin(), Levels.end(), computer.level) - Levels.begin()));
+    const auto level = std::find(Levels.begin(), Levels.end(), computer.level);
+    levelBox->setCurrentIndex(static_cast<int>(level - Levels.begin()));
     computerTick->setChecked(computer.ticked);
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());

@@ -41,7 +41,8 @@ struct ComputerFixture : GameFixture {
         program.wordList = *WordList::fromText(words, static_cast<int>(words.count('\n')), LengthRanges{});
         program.waitForWordGraph = true;
         program.view = &view;
-        loadGame(program, GameStart{GameMode::Classic, QStringLiteral("Anne"), QStringLiteral("Computer"), leader, level});
+        loadGame(program,
+                 GameStart{GameMode::Classic, QStringLiteral("Anne"), QStringLiteral("Computer"), leader, level});
         platform.queueAnswer(MessageAnswer::Ok);
         platform.advance(600);
     }
@@ -69,9 +70,10 @@ struct ComputerFixture : GameFixture {
     std::vector<int> laidTiles() const
     {
         std::vector<int> squares;
-        for (int square = 1; square <= SquareCount; ++square)
-            if (const int tile = tileOnSquare(*program.game, square); tile != NoTile && !program.game->tiles[tile].locked)
-                squares.push_back(square);
+        for (int square = 1; square <= SquareCount; ++square) {
+            const int tile = tileOnSquare(*program.game, square);
+            if (tile != NoTile && !program.game->tiles[tile].locked) squares.push_back(square);
+        }
         return squares;
     }
 };

@@ -142,6 +142,7 @@ TEST(ComputerGames, LevelsPlayLegallyAndInOrderOfStrength)
     }
     for (const QString& message : platform.messages)
         EXPECT_TRUE(message.contains(QStringLiteral("leads.")) || message.contains(QStringLiteral("worvane")) ||
-                    message.contains(QStringLiteral("End of the game.")) || message.contains(QStringLiteral("With a score of")))
+                    message.contains(QStringLiteral("End of the game.")) ||
+                    message.contains(QStringLiteral("With a score of")))
             << "unexpected box: " << message.toStdString();
 }

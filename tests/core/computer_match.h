@@ -76,7 +76,10 @@ public:
                              engine::positionOf(game, rackOfCurrentPlayer(game)), bagCount(game), {},
                              playerOf(game, game.currentPlayer).score, {}});
             return;
-        case ComputerStep::Kind::Counts: turns.back().kind = MatchTurn::Kind::Play; turns.back().laid = laidTiles(game); return;
+        case ComputerStep::Kind::Counts:
+            turns.back().kind = MatchTurn::Kind::Play;
+            turns.back().laid = laidTiles(game);
+            return;
         case ComputerStep::Kind::Trades: turns.back().kind = MatchTurn::Kind::Trade; return;
         case ComputerStep::Kind::Ends: turns.back().scoresAfter = {0, game.player1.score, game.player2.score}; return;
         case ComputerStep::Kind::Lays:

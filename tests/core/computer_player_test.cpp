@@ -51,9 +51,10 @@ TEST(ComputerPlayer, EachLevelChoosesAsItIsMeant)
         {"the plays in any order: Expert", Shuffled, ComputerLevel::Expert, 0.5, 1},
         {"the plays in any order: Club", Shuffled, ComputerLevel::Club, 0.68, 2},
         {"the plays in any order: Beginner", Shuffled, ComputerLevel::Beginner, 0.5, 6},
-        {"the plays in any order: Beginner's weakest", {playOf(2, 30, 3), playOf(1, 40, 7)}, ComputerLevel::Beginner, 0.0, 2},
-        {"equal points rank by the order of the best plays", {playOf(9, 12, 2), playOf(8, 12, 2)}, ComputerLevel::Expert,
-         0.0, 8},
+        {"the plays in any order: Beginner's weakest", {playOf(2, 30, 3), playOf(1, 40, 7)}, ComputerLevel::Beginner,
+         0.0, 2},
+        {"equal points rank by the order of the best plays", {playOf(9, 12, 2), playOf(8, 12, 2)},
+         ComputerLevel::Expert, 0.0, 8},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.shows);

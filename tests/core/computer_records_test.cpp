@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "computer_fixture.h"
 #include "game/end_game.h"
@@ -56,7 +57,8 @@ TEST(ComputerRecords, ASavedGameKnowsTheComputerByItsBytes)
     f.game().computer = {};
     save(f, QStringLiteral("Two.par"));
     const QByteArray bytes = *readFileBytes(fileIn(f, QStringLiteral("Against.par")).path);
-    EXPECT_EQ(bytes, *readFileBytes(fileIn(f, QStringLiteral("Two.par")).path)) << "the file holds no trace of the computer";
+    EXPECT_EQ(bytes, *readFileBytes(fileIn(f, QStringLiteral("Two.par")).path))
+        << "the file holds no trace of the computer";
 
     QFile::copy(fileIn(f, QStringLiteral("Against.par")).path, fileIn(f, QStringLiteral("Copy.par")).path);
     const QByteArray edited = bytes + " 02  Anne : skip the turn.\r\n";
@@ -95,7 +97,8 @@ TEST(ComputerRecords, AGameOpenedOnTheComputersTurnGoesOn)
 
     GameFixture other;
     QFile::copy(fileIn(f, QStringLiteral("Its turn.par")).path, fileIn(other, QStringLiteral("Its turn.par")).path);
-    QFile::copy(dataFilePath(f.folder.path(), OwnSettingsFileName), dataFilePath(other.folder.path(), OwnSettingsFileName));
+    QFile::copy(dataFilePath(f.folder.path(), OwnSettingsFileName),
+                dataFilePath(other.folder.path(), OwnSettingsFileName));
     other.program.wordList = f.program.wordList;
     other.program.waitForWordGraph = true;
     other.start(GameMode::Classic);
@@ -170,4 +173,25 @@ TEST(ComputerRecords, TheStartDialogsTickStartsAGameAgainstTheComputer)
     EXPECT_FALSE(QFile::exists(f.program.settingsPath()));
     ASSERT_TRUE(writeSettings(f.program.settings, f.program.settingsPath()));
     EXPECT_EQ(readTextLines(f.program.settingsPath())->size(), 13);
+}
+
+// The program's own file damaged: the start dialog opens unticked at Club. A
+// folder in its place: a game against the computer is saved all the same, and
+// the error window tells that later runs will open it as a game of two persons.
+TEST(ComputerRecords, AnOwnSettingsFileThatCannotBeReadOrWrittenDoesNoHarm)
+{
+    ComputerFixture f(ComputerLevel::Expert);
+    const QString own = dataFilePath(f.folder.path(), OwnSettingsFileName);
+    replaceFile(own, QByteArray("\xff[startDialog\nplayAgainstComputer=maybe\ncomputerLevel=Master\n"));
+    EXPECT_FALSE(computerBoxFrom(f.folder.path()).ticked);
+    EXPECT_EQ(computerBoxFrom(f.folder.path()).level, ComputerLevel::Club);
+
+    QFile::remove(own);
+    ASSERT_TRUE(QDir(f.folder.path()).mkdir(OwnSettingsFileName));
+    playOneRound(f);
+    save(f, QStringLiteral("Against.par"));
+    EXPECT_TRUE(QFile::exists(fileIn(f, QStringLiteral("Against.par")).path));
+    EXPECT_EQ(f.program.errorReport.location, QStringLiteral("114"));
+    EXPECT_TRUE(f.program.errorReport.reason.contains(OwnSettingsFileName));
+    EXPECT_TRUE(QFileInfo(own).isDir()) << "the folder stays";
 }

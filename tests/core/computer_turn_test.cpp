@@ -119,7 +119,8 @@ TEST(ComputerTurn, CommandsDuringItsTurnTakeItsTilesBackFirst)
     const Case cases[] = {
         {"save",
          [](ComputerFixture& f) {
-             f.platform.queueFile(ChosenFile{QDir(f.folder.path()).filePath(QStringLiteral("Turn.par")), QStringLiteral("Turn.par")});
+             const QString name = QStringLiteral("Turn.par");
+             f.platform.queueFile(ChosenFile{QDir(f.folder.path()).filePath(name), name});
              saveGame(f.program);
          },
          true},

@@ -69,8 +69,8 @@ private slots:
 
     void thePersonPlaysAWordAndTheComputerAnswers()
     {
-        window = new MainWindow(*program, GameStart{GameMode::Classic, QStringLiteral("Anne"), QStringLiteral("Computer"), 1,
-                                                    ComputerLevel::Expert});
+        window = new MainWindow(*program, GameStart{GameMode::Classic, QStringLiteral("Anne"),
+                                                    QStringLiteral("Computer"), 1, ComputerLevel::Expert});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // The graph, built meanwhile off the window's thread, is there when the computer first looks.
@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(label("LblLJ2"), QString());
 
         PlayArea* area = window->playArea();
-        for (int slot = 1; slot <= 3; ++slot) drag(area->slotRect(1, slot).center(), area->squareRect(111 + slot).center());
+        for (int slot = 1; slot <= 3; ++slot)
+            drag(area->slotRect(1, slot).center(), area->squareRect(111 + slot).center());
         platform->queueChoice(DialogChoice::First);
         QTest::mouseClick(button("CmdPoint"), Qt::LeftButton);
         QCOMPARE(label("LblTotJ1"), QStringLiteral("10"));
@@ -94,7 +95,8 @@ private slots:
         const int back = tileInSlot(game(), 2, 1);
         QVERIFY(tileLookOf(*program, back).back);
         QVERIFY(!tileLookOf(*program, tileOnSquare(game(), 113)).back);
-        for (const char* name : {"CmdPoint", "CmdPasse", "CmdEchange", "CmdRange"}) QVERIFY2(!button(name)->isEnabled(), name);
+        for (const char* name : {"CmdPoint", "CmdPasse", "CmdEchange", "CmdRange"})
+            QVERIFY2(!button(name)->isEnabled(), name);
         QVERIFY(button("CmdNew")->isEnabled());
         drag(area->slotRect(2, 1).center(), area->squareRect(1).center());
         QCOMPARE(tileOnSquare(game(), 1), NoTile);

@@ -218,7 +218,8 @@ private slots:
             QCOMPARE(level->itemText(2), QStringLiteral("Expert"));
             QVERIFY(second->geometry().bottom() < tick->geometry().top());
             QVERIFY(tick->geometry().bottom() < child<QPushButton>(dialog.get(), "CmdPlay2")->geometry().top());
-            QVERIFY(child<QWidget>(dialog.get(), "FraMode2")->rect().contains(child<QPushButton>(dialog.get(), "CmdPlay2")->geometry()));
+            const QRect play = child<QPushButton>(dialog.get(), "CmdPlay2")->geometry();
+            QVERIFY(child<QWidget>(dialog.get(), "FraMode2")->rect().contains(play));
 
             click(tick);
             QVERIFY(level->isVisible());
