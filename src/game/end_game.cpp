@@ -4,6 +4,7 @@
 
 #include "game/error_report.h"
 #include "game/error_trap.h"
+#include "game/game_clock.h"
 #include "game/program.h"
 #include "game/view_updates.h"
 #include "model/line_break.h"
@@ -127,6 +128,8 @@ void endGame(Program& program)
             reportError(program, PathFileAccessError, EndLocation);
     });
     game.gameOver = true;
+    // The turn counted on while the result was read; a finished game shows no turn time.
+    program.display.turnClock = shownTurnTime(game);
     refreshView(program);
 }
 

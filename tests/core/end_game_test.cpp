@@ -171,3 +171,14 @@ TEST(EndOfGame, TableThatCannotBeWrittenIsReportedAndTheGameStillEnds)
     EXPECT_EQ(f.program.errorReport.location, QStringLiteral("107"));
     EXPECT_TRUE(f.game().gameOver);
 }
+
+TEST(EndOfGame, TheTurnCellShowsNoTimeOnceTheResultIsRead)
+{
+    GameFixture f;
+    reachTheEnd(f, {"", GameMode::Training, QStringLiteral("Paul"), {}, 312, 0, "", ""});
+    f.platform.advance(10'000);
+    ASSERT_EQ(f.program.display.turnClock, QStringLiteral("00:09"));
+    f.platform.queueAnswer(MessageAnswer::No);
+    fillRacks(f.program);
+    EXPECT_EQ(f.program.display.turnClock, QStringLiteral("00:00")) << "at once, not at the next tick";
+}
