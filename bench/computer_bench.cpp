@@ -23,19 +23,6 @@ using namespace vorbix::testing;
 
 namespace {
 
-constexpr int GamesPerPairing = 50;
-
-struct Pairing {
-    const char* name;
-    ComputerLevel stronger;
-    ComputerLevel weaker;
-    unsigned seed;
-};
-
-constexpr Pairing Pairings[] = {{"expert_beginner", ComputerLevel::Expert, ComputerLevel::Beginner, 11},
-                                {"expert_club", ComputerLevel::Expert, ComputerLevel::Club, 12},
-                                {"club_beginner", ComputerLevel::Club, ComputerLevel::Beginner, 13}};
-
 double cpuMicroseconds()
 {
     timespec now{};
@@ -72,30 +59,15 @@ void frenchThinkingTime(benchmark::State& state)
 
     std::vector<MatchTurn> turns;
     for (const Pairing& pairing : Pairings) {
-        platform.seedRandom(pairing.seed);
-        double stronger = 0;
-        double weaker = 0;
-        int wins = 0;
-        int losses = 0;
-        int blocked = 0;
-        for (int i = 0; i < GamesPerPairing; ++i) {
-            const int strongerPlayer = i % 2 == 0 ? 1 : 2;
-            const MatchGame game = strongerPlayer == 1
-                                       ? playMatchGame(program, platform, pairing.stronger, pairing.weaker)
-                                       : playMatchGame(program, platform, pairing.weaker, pairing.stronger);
+        const PairingTally tally = playPairing(program, platform, pairing, [&turns](const MatchGame& game) {
             turns.insert(turns.end(), game.turns.begin(), game.turns.end());
-            stronger += playerOf(game.end, strongerPlayer).score;
-            weaker += playerOf(game.end, 3 - strongerPlayer).score;
-            wins += playerOf(game.end, strongerPlayer).score > playerOf(game.end, 3 - strongerPlayer).score;
-            losses += playerOf(game.end, strongerPlayer).score < playerOf(game.end, 3 - strongerPlayer).score;
-            blocked += !game.ended;
-        }
+        });
         const std::string name = pairing.name;
-        state.counters[name + "_stronger_average"] = stronger / GamesPerPairing;
-        state.counters[name + "_weaker_average"] = weaker / GamesPerPairing;
-        state.counters[name + "_stronger_wins"] = wins;
-        state.counters[name + "_weaker_wins"] = losses;
-        state.counters[name + "_blocked"] = blocked;
+        state.counters[name + "_stronger_average"] = tally.strongerAverage;
+        state.counters[name + "_weaker_average"] = tally.weakerAverage;
+        state.counters[name + "_stronger_wins"] = tally.strongerWins;
+        state.counters[name + "_weaker_wins"] = tally.weakerWins;
+        state.counters[name + "_blocked"] = tally.blocked;
     }
 
     std::vector<double> times;

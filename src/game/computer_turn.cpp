@@ -62,15 +62,6 @@ void finishTurn(Program& program)
     tell(program, {ComputerStep::Kind::Ends});
 }
 
-QString slotOrderLetters(const GameState& game, int rack)
-{
-    QString letters;
-    for (int slot = 1; slot <= RackSize; ++slot)
-        if (const int tile = tileInSlot(game, rack, slot); tile != NoTile)
-            letters += QChar::fromLatin1(letterOf(game, tile));
-    return letters;
-}
-
 // The tiles laid and not committed go back to the slots they came from; false when there were none.
 bool takeBackTiles(Program& program)
 {

@@ -39,15 +39,6 @@ bool playerAgreesToSkip(Program& program)
 
 const QString& moverName(const GameState& game) { return playerOf(game, game.currentPlayer).name; }
 
-QString slotOrderLetters(const GameState& game, int rack)
-{
-    QString letters;
-    for (int slot = 1; slot <= RackSize; ++slot)
-        if (const int tile = tileInSlot(game, rack, slot); tile != NoTile)
-            letters += QChar::fromLatin1(letterOf(game, tile));
-    return letters;
-}
-
 InputBox exchangeQuestion(const GameState& game, const QString& defaultText)
 {
     if (game.mode != GameMode::Classic)

@@ -77,6 +77,15 @@ QString rackText(const GameState& game, int rack)
     return lettersOf(game, onRack);
 }
 
+QString slotOrderLetters(const GameState& game, int rack)
+{
+    QString letters;
+    for (int slot = 1; slot <= RackSize; ++slot)
+        if (const int tile = tileInSlot(game, rack, slot); tile != NoTile)
+            letters += QChar::fromLatin1(letterOf(game, tile));
+    return letters;
+}
+
 namespace {
 
 void leavePlace(GameState& game, int tile)

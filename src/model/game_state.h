@@ -119,6 +119,8 @@ char letterOf(const GameState& game, int tile);
 QString lettersOf(const GameState& game, const std::vector<int>& tiles);
 // The letters on a rack in increasing tile order: alphabetical, blanks last.
 QString rackText(const GameState& game, int rack);
+// The letters on a rack as the player sees them: slot by slot, left to right.
+QString slotOrderLetters(const GameState& game, int rack);
 
 void moveToSquare(GameState& game, int tile, int square);
 void moveToSlot(GameState& game, int tile, int rack, int slot);

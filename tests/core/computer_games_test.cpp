@@ -14,14 +14,6 @@ using namespace vorbix::testing;
 
 namespace {
 
-constexpr int GamesPerPairing = 50;
-
-struct Pairing {
-    ComputerLevel stronger;
-    ComputerLevel weaker;
-    unsigned seed;
-};
-
 std::string describe(const std::vector<engine::Placement>& laid)
 {
     std::string text;
@@ -108,37 +100,16 @@ TEST(ComputerGames, LevelsPlayLegallyAndInOrderOfStrength)
     loadWordList(program);
     const auto graph = wordGraph(program);
 
-    const Pairing pairings[] = {{ComputerLevel::Expert, ComputerLevel::Beginner, 11},
-                                {ComputerLevel::Expert, ComputerLevel::Club, 12},
-                                {ComputerLevel::Club, ComputerLevel::Beginner, 13}};
-    for (const Pairing& pairing : pairings) {
-        platform.seedRandom(pairing.seed);
-        long strongerPoints = 0;
-        long weakerPoints = 0;
-        int strongerWins = 0;
-        int weakerWins = 0;
-        int blocked = 0;
-        for (int i = 0; i < GamesPerPairing; ++i) {
-            const int stronger = i % 2 == 0 ? 1 : 2;
-            const MatchGame game = stronger == 1 ? playMatchGame(program, platform, pairing.stronger, pairing.weaker)
-                                                 : playMatchGame(program, platform, pairing.weaker, pairing.stronger);
+    for (const Pairing& pairing : Pairings) {
+        const PairingTally tally = playPairing(program, platform, pairing, [&graph](const MatchGame& game) {
             for (const MatchTurn& turn : game.turns) expectLegalAndCounted(turn, *graph);
             expectEndedByTheRulesOrBlocked(game);
-            blocked += !game.ended;
-            const int strongerScore = playerOf(game.end, stronger).score;
-            const int weakerScore = playerOf(game.end, 3 - stronger).score;
-            strongerPoints += strongerScore;
-            weakerPoints += weakerScore;
-            strongerWins += strongerScore > weakerScore;
-            weakerWins += weakerScore > strongerScore;
-        }
-        const double strongerAverage = static_cast<double>(strongerPoints) / GamesPerPairing;
-        const double weakerAverage = static_cast<double>(weakerPoints) / GamesPerPairing;
+        });
         std::printf("%s %.1f (%d wins) - %s %.1f (%d wins), %d drawn, %d blocked\n",
-                    qPrintable(levelName(pairing.stronger)), strongerAverage, strongerWins,
-                    qPrintable(levelName(pairing.weaker)), weakerAverage, weakerWins,
-                    GamesPerPairing - strongerWins - weakerWins, blocked);
-        EXPECT_GT(strongerAverage, weakerAverage);
+                    qPrintable(levelName(pairing.stronger)), tally.strongerAverage, tally.strongerWins,
+                    qPrintable(levelName(pairing.weaker)), tally.weakerAverage, tally.weakerWins,
+                    GamesPerPairing - tally.strongerWins - tally.weakerWins, tally.blocked);
+        EXPECT_GT(tally.strongerAverage, tally.weakerAverage);
     }
     for (const QString& message : platform.messages)
         EXPECT_TRUE(message.contains(QStringLiteral("leads.")) || message.contains(QStringLiteral("worvane")) ||

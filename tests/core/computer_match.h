@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,6 +130,56 @@ inline MatchGame playMatchGame(Program& program, MatchPlatform& platform, Comput
     closeGame(program);
     program.view = nullptr;
     return game;
+}
+
+constexpr int GamesPerPairing = 50;
+
+// Two levels that meet, and the seed of their games.
+struct Pairing {
+    const char* name;
+    ComputerLevel stronger;
+    ComputerLevel weaker;
+    unsigned seed;
+};
+
+constexpr Pairing Pairings[] = {{"expert_beginner", ComputerLevel::Expert, ComputerLevel::Beginner, 11},
+                                {"expert_club", ComputerLevel::Expert, ComputerLevel::Club, 12},
+                                {"club_beginner", ComputerLevel::Club, ComputerLevel::Beginner, 13}};
+
+// What a pairing's games came to, blocked games counted as they stand.
+struct PairingTally {
+    double strongerAverage = 0;
+    double weakerAverage = 0;
+    int strongerWins = 0;
+    int weakerWins = 0;
+    int blocked = 0;
+};
+
+// Plays the pairing's games, the stronger level leading every other game, and
+// hands each game to `eachGame` before it is counted.
+inline PairingTally playPairing(Program& program, MatchPlatform& platform, const Pairing& pairing,
+                                const std::function<void(const MatchGame&)>& eachGame)
+{
+    platform.seedRandom(pairing.seed);
+    PairingTally tally;
+    long strongerPoints = 0;
+    long weakerPoints = 0;
+    for (int i = 0; i < GamesPerPairing; ++i) {
+        const int stronger = i % 2 == 0 ? 1 : 2;
+        const MatchGame game = stronger == 1 ? playMatchGame(program, platform, pairing.stronger, pairing.weaker)
+                                             : playMatchGame(program, platform, pairing.weaker, pairing.stronger);
+        eachGame(game);
+        const int strongerScore = playerOf(game.end, stronger).score;
+        const int weakerScore = playerOf(game.end, 3 - stronger).score;
+        strongerPoints += strongerScore;
+        weakerPoints += weakerScore;
+        tally.strongerWins += strongerScore > weakerScore;
+        tally.weakerWins += weakerScore > strongerScore;
+        tally.blocked += !game.ended;
+    }
+    tally.strongerAverage = static_cast<double>(strongerPoints) / GamesPerPairing;
+    tally.weakerAverage = static_cast<double>(weakerPoints) / GamesPerPairing;
+    return tally;
 }
 
 }  // namespace vorbix::testing

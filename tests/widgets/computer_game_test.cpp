@@ -8,10 +8,11 @@
 #include "scripted_program_test.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
+#include "window_driving.h"
 #include "ui/tile_faces.h"
 
 using namespace vorbix;
-using vorbix::testing::ScriptedProgramTest;
+using namespace vorbix::testing;
 
 // A Classic game against the computer in the real main window: the person
 // lays a word with the mouse and counts it, the computer answers on the board.
@@ -39,17 +40,10 @@ class ComputerGameTest : public ScriptedProgramTest {
         program->display.rackLetters = {QString(), rackText(game(), 1), rackText(game(), 2)};
     }
 
-    void drag(QPoint from, QPoint to)
-    {
-        PlayArea* area = window->playArea();
-        QTest::mousePress(area, Qt::LeftButton, {}, from);
-        QTest::mouseMove(area, (from + to) / 2);
-        QTest::mouseMove(area, to);
-        QTest::mouseRelease(area, Qt::LeftButton, {}, to);
-    }
+    void drag(QPoint from, QPoint to) { dragOn(window->playArea(), from, to); }
 
-    QPushButton* button(const char* name) { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
-    QString label(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QPushButton* button(const char* name) { return buttonNamed(window, name); }
+    QString label(const char* name) { return labelText(window, name); }
 
 private slots:
     void init()

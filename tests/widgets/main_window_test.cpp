@@ -9,9 +9,10 @@
 #include "ui/main_window.h"
 #include "ui/play_area.h"
 #include "ui/tile_faces.h"
+#include "window_driving.h"
 
 using namespace vorbix;
-using vorbix::testing::ScriptedProgramTest;
+using namespace vorbix::testing;
 
 class MainWindowTest : public ScriptedProgramTest {
     Q_OBJECT
@@ -53,13 +54,7 @@ class MainWindowTest : public ScriptedProgramTest {
         return double(covered) / (argb.width() * argb.height());
     }
 
-    void drag(QPoint from, QPoint to)
-    {
-        QTest::mousePress(area(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(area(), (from + to) / 2);
-        QTest::mouseMove(area(), to);
-        QTest::mouseRelease(area(), Qt::LeftButton, {}, to);
-    }
+    void drag(QPoint from, QPoint to) { dragOn(area(), from, to); }
 
     // Whether the top-left corner of the tile shows the mark colour of that square kind.
     bool showsMark(const QRect& tile, const QColor& colour)

@@ -9,9 +9,10 @@
 #include "scripted_program_test.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
+#include "window_driving.h"
 
 using namespace vorbix;
-using vorbix::testing::ScriptedProgramTest;
+using namespace vorbix::testing;
 
 // A turn played in the real main window: tiles dragged with the mouse, the
 // game commands clicked, the boxes answered through the scripted desktop.
@@ -44,14 +45,7 @@ class TurnPlayTest : public ScriptedProgramTest {
         }
     }
 
-    void drag(QPoint from, QPoint to)
-    {
-        PlayArea* area = window->playArea();
-        QTest::mousePress(area, Qt::LeftButton, {}, from);
-        QTest::mouseMove(area, (from + to) / 2);
-        QTest::mouseMove(area, to);
-        QTest::mouseRelease(area, Qt::LeftButton, {}, to);
-    }
+    void drag(QPoint from, QPoint to) { dragOn(window->playArea(), from, to); }
 
     void layFromSlots(std::initializer_list<std::pair<int, int>> slotToSquare)
     {
@@ -61,8 +55,8 @@ class TurnPlayTest : public ScriptedProgramTest {
     }
 
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    QPushButton* button(const char* name) { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
-    QString label(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QPushButton* button(const char* name) { return buttonNamed(window, name); }
+    QString label(const char* name) { return labelText(window, name); }
 
 private slots:
     void init()
