@@ -15,8 +15,7 @@ engine::Position positionToMove(const GameState& game)
 {
     const int rack = rackOfCurrentPlayer(game);
     engine::Position position = engine::positionOf(game, rack);
-    // The computer's rack is not the person's to look into.
-    if (game.gameOver || rackHidden(game, rack)) {
+    if (!whyNoRackIsPlayed(game).isEmpty()) {
         position.rack = {};
         return position;
     }
@@ -26,6 +25,14 @@ engine::Position positionToMove(const GameState& game)
         ++position.rack[isBlank(tile) ? engine::BlankIndex : engine::letterCode(TileTable[tile].letter)];
     }
     return position;
+}
+
+QString whyNoRackIsPlayed(const GameState& game)
+{
+    if (game.gameOver) return QStringLiteral("The game is over.");
+    // The computer's rack is not the person's to look into.
+    if (rackHidden(game, rackOfCurrentPlayer(game))) return QStringLiteral("The computer is playing.");
+    return {};
 }
 
 PlayList listPlays(const engine::WordGraph& graph, const engine::Position& position, int sevenTileBonus,

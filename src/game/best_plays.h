@@ -23,6 +23,8 @@ class WordGraph;
 // blank). Once the game is over, or while the computer is to move, no rack
 // is played from.
 engine::Position positionToMove(const GameState& game);
+// Why no rack is played from, as the window tells it; empty when one is.
+QString whyNoRackIsPlayed(const GameState& game);
 
 // The legal plays of a position, the best first.
 struct PlayList {

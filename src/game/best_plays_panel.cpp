@@ -41,7 +41,9 @@ bool lookIntoPosition(Program& program, BestPlaysPanel& panel)
     const engine::Position position = positionToMove(*program.game);
     const std::shared_ptr<const engine::WordGraph> graph = readyWordGraph(program);
     const int bonus = program.settings.sevenTileBonus;
-    if (panel.plays && graph == panel.graph && position == panel.position && bonus == panel.sevenTileBonus)
+    const QString noRack = whyNoRackIsPlayed(*program.game);
+    if (panel.plays && graph == panel.graph && position == panel.position && bonus == panel.sevenTileBonus &&
+        noRack == panel.noRack)
         return false;
     bool changed = false;
     if (position != panel.position) {
@@ -50,6 +52,7 @@ bool lookIntoPosition(Program& program, BestPlaysPanel& panel)
         dropSelection(program, panel);
     }
     panel.position = position;
+    panel.noRack = noRack;
     panel.graph = graph;
     panel.sevenTileBonus = bonus;
     if (!graph) {
@@ -137,6 +140,7 @@ bool layBestPlay(Program& program)
 
 QStringList hintLines(const BestPlaysPanel& panel)
 {
+    if (!panel.noRack.isEmpty()) return {panel.noRack};
     if (!panel.plays) return {QStringLiteral("Looking for the plays, one moment please...")};
     if (panel.plays->best.empty()) return {QStringLiteral("No play is possible with these tiles.")};
     return {QStringLiteral("The best play scores %1 points.").arg(panel.plays->best.front().points),

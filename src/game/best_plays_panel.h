@@ -32,6 +32,8 @@ struct BestPlaysPanel {
     int sevenTileBonus = 0;
     // Nothing while the word graph is still being built.
     std::optional<PlayList> plays;
+    // Why no rack is played from (the game is over, the computer plays); empty when one is.
+    QString noRack;
     // "Show the plays" was pressed for this position.
     bool playsShown = false;
     // The line selected, and the board as it stood then: the outline on the
@@ -67,7 +69,7 @@ void selectBestPlay(Program& program, std::optional<std::size_t> line);
 // "Lay it": the selected play's tiles go from the rack to the board as if dragged.
 bool layBestPlay(Program& program);
 
-// The waiting line, or the hints: the best play's points and whether one lays seven tiles.
+// Why no rack is played from, the waiting line, or the hints: the best play's points and whether one lays seven tiles.
 QStringList hintLines(const BestPlaysPanel& panel);
 bool canShowThePlays(const BestPlaysPanel& panel);
 // The lines of the best plays, once shown.

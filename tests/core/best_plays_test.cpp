@@ -245,6 +245,23 @@ TEST(BestPlays, ANewPositionShowsItsHintsAlone)
               (QStringList{"The best play scores 4 points.", "No play uses all seven tiles."}));
 }
 
+// While the computer plays, and once the game is over, the window says why
+// it has no play to give rather than that none is possible.
+TEST(BestPlays, TheWindowSaysWhyNoRackIsLookedInto)
+{
+    BestPlaysGame f("RETAINS", GameMode::Classic);
+    f.openPanel();
+    f.game().computer[rackOfCurrentPlayer(f.game())] = ComputerLevel::Club;
+    followBestPlays(f.program);
+    EXPECT_EQ(hintLines(*f.program.bestPlays), QStringList{"The computer is playing."});
+    EXPECT_FALSE(canShowThePlays(*f.program.bestPlays));
+
+    f.game().gameOver = true;
+    followBestPlays(f.program);
+    EXPECT_EQ(hintLines(*f.program.bestPlays), QStringList{"The game is over."});
+    EXPECT_FALSE(canShowThePlays(*f.program.bestPlays));
+}
+
 // Training and Duplicate tell how the committed play compared with the best
 // of the rack it came from; Classic does not.
 TEST(BestPlays, TheCommittedPlayIsComparedWithTheBest)
