@@ -8,15 +8,6 @@ namespace vorbix::engine {
 
 namespace {
 
-static_assert([] {
-    for (int code = 0; code < LetterCount; ++code)
-        if (LetterRows[static_cast<std::size_t>(code)].value != LetterValues[static_cast<std::size_t>(code)])
-            return false;
-    return true;
-}());
-
-constexpr LetterSet bitOf(int letter) { return LetterSet{1} << letter; }
-
 using Lines = std::array<std::array<LineSquare, BoardSize>, BoardSize>;
 
 bool filled(const Lines& lines, int line, int place)

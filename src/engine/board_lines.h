@@ -5,6 +5,7 @@
 
 #include "engine/play.h"
 #include "engine/word_graph.h"
+#include "model/tiles.h"
 
 namespace vorbix::engine {
 
@@ -50,10 +51,12 @@ struct BoardLines {
 
 BoardLines boardLines(const Position& position, Direction direction, const WordGraph& graph);
 
-// The points of a letter's tiles, by code: A to M, then N to Z.
-constexpr std::array<std::uint8_t, LetterCount> LetterValues{
-    1, 3, 3, 2, 1, 4, 2, 4, 1, 8, 10, 1, 2,
-    1, 1, 3, 8, 1, 1, 1, 1, 4, 10, 10, 10, 10,
-};
+// The points of a letter's tiles, by code, as bytes the search reads in its inner loop.
+constexpr std::array<std::uint8_t, LetterCount> LetterValues = [] {
+    std::array<std::uint8_t, LetterCount> values{};
+    for (std::size_t code = 0; code < values.size(); ++code)
+        values[code] = static_cast<std::uint8_t>(LetterRows[code].value);
+    return values;
+}();
 
 }  // namespace vorbix::engine

@@ -77,7 +77,7 @@ RackPoints rackPoints(const Position& position)
             }
             rack.values[to] = value;
             rack.letterOf[to] = letter == BlankIndex ? Separator : letter;
-            rack.letters |= letter == BlankIndex ? AllLetters : LetterSet{1} << letter;
+            rack.letters |= letter == BlankIndex ? AllLetters : bitOf(letter);
         }
     return rack;
 }

@@ -48,8 +48,6 @@ private:
         int cross = 0;
     };
 
-    static constexpr LetterSet bitOf(int letter) { return LetterSet{1} << letter; }
-
     LetterSet available() const { return counts[BlankIndex] > 0 ? AllLetters : rackLetters; }
 
     static Score withTile(Score score, const LineSquare& square, int value)

@@ -10,8 +10,6 @@ namespace vorbix::engine {
 
 namespace {
 
-constexpr LetterSet bitOf(int letter) { return LetterSet{1} << letter; }
-
 // The entries of the list that a play can form, in alphabetical order, each once.
 std::vector<std::string_view> playableWords(const WordList& list)
 {

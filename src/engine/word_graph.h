@@ -15,6 +15,8 @@ namespace vorbix::engine {
 using LetterSet = std::uint32_t;
 constexpr int LetterCount = 26;
 constexpr LetterSet AllLetters = (LetterSet{1} << LetterCount) - 1;
+// The set of one letter (or the separator).
+constexpr LetterSet bitOf(int letter) { return LetterSet{1} << letter; }
 // The edge of the reversed part of the GADDAG that turns from going left to going right.
 constexpr int Separator = 26;
 constexpr int ShortestWord = 2;
