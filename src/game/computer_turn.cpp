@@ -5,6 +5,7 @@
 #include "game/game_view.h"
 #include "game/move_validation.h"
 #include "game/pass_and_exchange.h"
+#include "game/placement.h"
 #include "game/program.h"
 #include "game/view_updates.h"
 #include "game/word_graphs.h"
@@ -71,9 +72,7 @@ bool takeBackTiles(Program& program)
     for (const auto& [tile, slot] : turn.laid) {
         const TileState& state = game.tiles[tile];
         if (state.location.place != Place::OnBoard || state.locked) continue;
-        moveToSlot(game, tile, turn.rack, slot);
-        if (isBlank(tile)) game.tiles[tile].assignedLetter = BlankLetter;
-        program.display.tileMark[tile] = SquareKind::Plain;
+        takeBackToSlot(program, tile, turn.rack, slot);
         takenBack = true;
     }
     turn.laid.clear();

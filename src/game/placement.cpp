@@ -29,13 +29,9 @@ char askBlankLetter(Platform& platform)
 
 void sendBackToRack(Program& program, int tile)
 {
-    GameState& game = *program.game;
-    const int rack = rackOfCurrentPlayer(game);
-    const int slot = firstFreeSlot(game, rack);
-    if (slot == NoSlot) return;
-    moveToSlot(game, tile, rack, slot);
-    program.display.tileMark[tile] = SquareKind::Plain;
-    if (isBlank(tile)) game.tiles[tile].assignedLetter = BlankLetter;
+    const int rack = rackOfCurrentPlayer(*program.game);
+    const int slot = firstFreeSlot(*program.game, rack);
+    if (slot != NoSlot) takeBackToSlot(program, tile, rack, slot);
 }
 
 // A drop on a square; `blankLetter` gives a blank its letter once the blank lies there.
@@ -60,6 +56,14 @@ bool layOnSquare(Program& program, int tile, int square, LetterSource blankLette
 }
 
 }  // namespace
+
+void takeBackToSlot(Program& program, int tile, int rack, int slot)
+{
+    GameState& game = *program.game;
+    moveToSlot(game, tile, rack, slot);
+    program.display.tileMark[tile] = SquareKind::Plain;
+    if (isBlank(tile)) game.tiles[tile].assignedLetter = BlankLetter;
+}
 
 bool canPickUp(const GameState& game, int tile, bool byValueLabel)
 {

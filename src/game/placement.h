@@ -19,6 +19,8 @@ bool dropOnSquare(Program& program, int tile, int square);
 bool dropOnSquare(Program& program, int tile, int square, char blankLetter);
 bool dropOnSlot(Program& program, int tile, int rack, int slot);
 
+// A tile laid this turn goes back to a slot: no premium mark, a blank without its letter.
+void takeBackToSlot(Program& program, int tile, int rack, int slot);
 // "Letters on the rack": the tiles of this turn go back to the rack of the player to move.
 void returnTilesToRack(Program& program);
 // "Remaining letters": the letters still in the bag.
