@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "model/tiles.h"
+
 namespace vorbix::engine {
 
 int Play::tileCount() const { return std::popcount(newTiles); }
@@ -46,6 +48,11 @@ std::vector<Placement> placementsOf(const Play& play)
         placements.push_back({play.squareOf(at), blank ? static_cast<char>(shown - 'a' + 'A') : shown, blank});
     }
     return placements;
+}
+
+bool laysAs(int tile, const Placement& placement)
+{
+    return placement.blank ? isBlank(tile) : !isBlank(tile) && TileTable[tile].letter == placement.letter;
 }
 
 }  // namespace vorbix::engine

@@ -51,5 +51,7 @@ void sortPlays(std::vector<Play>& plays);
 
 // The tiles a play lays, left to right or top to bottom.
 std::vector<Placement> placementsOf(const Play& play);
+// Tile `tile` (1 to 102) can lay the placement: a blank a blank's, any other a tile of its letter.
+bool laysAs(int tile, const Placement& placement);
 
 }  // namespace vorbix::engine

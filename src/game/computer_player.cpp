@@ -65,7 +65,7 @@ int slotFor(const GameState& game, int rack, const engine::Placement& placement,
         const int tile = tileInSlot(game, rack, slot);
         if (tile == NoTile) continue;
         if (std::any_of(taken.begin(), taken.end(), [slot](const PlannedTile& t) { return t.slot == slot; })) continue;
-        if (placement.blank ? isBlank(tile) : !isBlank(tile) && TileTable[tile].letter == placement.letter) return slot;
+        if (engine::laysAs(tile, placement)) return slot;
     }
     return NoSlot;
 }

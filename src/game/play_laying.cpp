@@ -39,7 +39,7 @@ int rackTileFor(const GameState& game, const engine::Placement& placement)
     for (int slot = 1; slot <= RackSize; ++slot) {
         const int tile = tileInSlot(game, rack, slot);
         if (tile == NoTile) continue;
-        if (placement.blank ? isBlank(tile) : !isBlank(tile) && TileTable[tile].letter == placement.letter) return tile;
+        if (engine::laysAs(tile, placement)) return tile;
     }
     return NoTile;
 }
