@@ -15,6 +15,7 @@
 #include "platform/twips.h"
 #include "ui/default_button.h"
 #include "ui/focus_sink.h"
+#include "ui/placed_button.h"
 
 namespace vorbix {
 
@@ -44,10 +45,7 @@ QLabel* line(const QString& name, QWidget* parent, QRect twips)
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent, QPoint twips)
 {
-    auto* pressed = new QPushButton(text, parent);
-    pressed->setObjectName(name);
-    pressed->setGeometry(twipsRect(twips.x(), twips.y(), ButtonWidth, ButtonHeight));
-    return pressed;
+    return placedButton(text, name, parent, {twips.x(), twips.y(), ButtonWidth, ButtonHeight});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "ui/default_button.h"
 #include "ui/focus_sink.h"
+#include "ui/placed_button.h"
 #include "ui/select_all_line_edit.h"
 
 namespace vorbix {
@@ -34,10 +35,8 @@ QLabel* answerLabel(const QString& text, const QString& name, QWidget* parent, i
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent, int left)
 {
-    auto* pressed = new QPushButton(text, parent);
-    pressed->setObjectName(name);
+    QPushButton* pressed = placedButton(text, name, parent, {left, 2350, 1600, 420});
     pressed->setAutoDefault(true);
-    pressed->setGeometry(twipsRect(left, 2350, 1600, 420));
     return pressed;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
 #include "ui/default_button.h"
+#include "ui/placed_button.h"
 
 namespace vorbix {
 
@@ -35,9 +36,7 @@ QLabel* label(const QString& text, QWidget* parent, const QString& name, QRect t
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent, QRect twips)
 {
-    auto* pressed = new QPushButton(text, parent);
-    pressed->setObjectName(name);
-    pressed->setGeometry(twipsRect(twips));
+    QPushButton* pressed = placedButton(text, name, parent, twips);
     pressed->setAutoDefault(true);
     return pressed;
 }

@@ -13,6 +13,7 @@
 #include "game/program.h"
 #include "platform/twips.h"
 #include "ui/focus_sink.h"
+#include "ui/placed_button.h"
 
 namespace vorbix {
 
@@ -38,14 +39,6 @@ QLabel* addText(QWidget* parent, const QString& text, QRect twips, const QString
     setTextColour(label, Qt::black);
     label->setGeometry(twipsRect(twips));
     return label;
-}
-
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, QRect twips)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(twipsRect(twips));
-    return button;
 }
 
 template <typename Box>
@@ -101,7 +94,7 @@ QGroupBox* OptionsWindow::addFrame(const QString& name, const QString& caption, 
 
 QPushButton* OptionsWindow::addStepButton(QWidget* frame, const QString& name, bool up, QPoint twips)
 {
-    QPushButton* button = addButton(frame, name, QString(), {twips.x(), twips.y(), 255, LineHeight});
+    QPushButton* button = placedButton(QString(), name, frame, {twips.x(), twips.y(), 255, LineHeight});
     button->setIcon(style()->standardIcon(up ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
     button->setIconSize(twipsToPixels(QSize(150, 150)));
     return button;
@@ -175,7 +168,7 @@ void OptionsWindow::buildTiming()
     soundBox = addChoice<QCheckBox>(frame, QStringLiteral("Chk3"), QStringLiteral("Sound reminders on/off"), {240, 1560}, 2400);
     connect(soundBox, &QCheckBox::clicked, this,
             [this](bool ticked) { command([this, ticked] { tickSound(program, form, ticked); }); });
-    QPushButton* listen = addButton(frame, QStringLiteral("CmdSon"), QStringLiteral("Listen"), {3120, 1500, 1080, 375});
+    QPushButton* listen = placedButton(QStringLiteral("Listen"), QStringLiteral("CmdSon"), frame, {3120, 1500, 1080, 375});
     connect(listen, &QPushButton::clicked, this, [this] { command([this] { playReminderSound(program); }); });
 }
 
@@ -201,7 +194,7 @@ void OptionsWindow::buildWordLists()
     const std::array<QString, 3> captions{QStringLiteral(" English  62180 words"), QStringLiteral("French 364370 words"),
                                           QStringLiteral(" Spanish  13230 words")};
     for (int i = 0; i < 3; ++i) {
-        listButtons[i] = addButton(frame, QStringLiteral("CmdDico%1").arg(i + 1), captions[i], {900, 1200 + 420 * i, 3000, 375});
+        listButtons[i] = placedButton(captions[i], QStringLiteral("CmdDico%1").arg(i + 1), frame, {900, 1200 + 420 * i, 3000, 375});
         connect(listButtons[i], &QPushButton::clicked, this,
                 [this, i] { command([this, i] { switchWordList(program, form, i + 1); }); });
     }
@@ -209,9 +202,9 @@ void OptionsWindow::buildWordLists()
 
 void OptionsWindow::buildBottomButtons()
 {
-    QPushButton* defaults = addButton(this, QStringLiteral("CmdDef"), QStringLiteral("Default option"), {1560, 5100, 2400, 420});
+    QPushButton* defaults = placedButton(QStringLiteral("Default option"), QStringLiteral("CmdDef"), this, {1560, 5100, 2400, 420});
     connect(defaults, &QPushButton::clicked, this, [this] { command([this] { restoreDefaultOptions(program, form); }); });
-    QPushButton* exit = addButton(this, QStringLiteral("CmdFerme"), QStringLiteral("Exit"), {5760, 5100, 2400, 420});
+    QPushButton* exit = placedButton(QStringLiteral("Exit"), QStringLiteral("CmdFerme"), this, {5760, 5100, 2400, 420});
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -9,6 +9,7 @@
 #include "game/high_score_listing.h"
 #include "game/program.h"
 #include "platform/twips.h"
+#include "ui/placed_button.h"
 
 namespace vorbix {
 
@@ -55,10 +56,7 @@ void paintBase(QWidget* list, const QColor& colour)
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent, int left, int width = 1500)
 {
-    auto* pressed = new QPushButton(text, parent);
-    pressed->setObjectName(name);
-    pressed->setGeometry(twipsRect(left, 120, width, 375));
-    return pressed;
+    return placedButton(text, name, parent, {left, 120, width, 375});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/twips.h"
 #include "ui/focus_sink.h"
 #include "ui/name_validator.h"
+#include "ui/placed_button.h"
 #include "ui/select_all_line_edit.h"
 
 namespace vorbix {
@@ -38,14 +39,6 @@ QLabel* label(const QString& text, QWidget* parent, QRect twips, Qt::Alignment a
     shown->setGeometry(twipsRect(twips));
     shown->setAlignment(alignment | Qt::AlignVCenter);
     return shown;
-}
-
-QPushButton* button(const QString& text, const QString& name, QWidget* parent, QRect twips)
-{
-    auto* pressed = new QPushButton(text, parent);
-    pressed->setObjectName(name);
-    pressed->setGeometry(twipsRect(twips));
-    return pressed;
 }
 
 }  // namespace
@@ -114,10 +107,10 @@ void StartDialog::buildLayout()
     modePanels[1] = buildModePanel(GameMode::Classic, QStringLiteral("Classical, two players"));
     modePanels[2] = buildModePanel(GameMode::Duplicate, QStringLiteral("Duplicate, two players"));
 
-    infoButton = button(QStringLiteral("Info"), QStringLiteral("CmdInfo"), this, {300, 3200, 1300, 375});
+    infoButton = placedButton(QStringLiteral("Info"), QStringLiteral("CmdInfo"), this, {300, 3200, 1300, 375});
     infoButton->setToolTip(QStringLiteral("More information"));
     connect(infoButton, &QPushButton::clicked, this, &StartDialog::showInfo);
-    exitButton = button(QStringLiteral("Exit"), QStringLiteral("CmdExit"), this, {4080, 3200, 1300, 375});
+    exitButton = placedButton(QStringLiteral("Exit"), QStringLiteral("CmdExit"), this, {4080, 3200, 1300, 375});
     exitButton->setToolTip(QStringLiteral("Exit game"));
     // Ends the program at once: nothing is asked and nothing is written.
     connect(exitButton, &QPushButton::clicked, qApp, &QApplication::quit);
@@ -146,7 +139,7 @@ QFrame* StartDialog::buildModePanel(GameMode mode, const QString& title)
         name->setValidator(new NameValidator(name));
         nameBoxesOfMode[index][box] = name;
     }
-    auto* playButton = button(QStringLiteral("Play . . ."), QStringLiteral("CmdPlay%1").arg(index + 1), panel,
+    auto* playButton = placedButton(QStringLiteral("Play . . ."), QStringLiteral("CmdPlay%1").arg(index + 1), panel,
                               {1900, 2150, 1600, 400});
     connect(playButton, &QPushButton::clicked, this, [this, mode] { play(mode); });
     if (mode == GameMode::Classic) addComputerChoice(panel, playButton);
