@@ -23,8 +23,7 @@ namespace {
 // they cannot be read, as the game itself then does.
 const WordListFile* chosenWordList(const QString& folder)
 {
-    const std::optional<QStringList> lines = readTextLines(dataFilePath(folder, SettingsFileName));
-    const std::optional<Settings> settings = lines ? parseSettings(*lines) : std::nullopt;
+    const std::optional<Settings> settings = readSettingsFile(dataFilePath(folder, SettingsFileName));
     return wordListFile(settings.value_or(startupDefaults).wordListChoice);
 }
 
