@@ -197,4 +197,9 @@ bool commandEnabled(const Program& program, GameCommand command)
     return !(turnCommand && program.game && computerToMove(*program.game));
 }
 
+QString shownRackLetters(const Program& program, int rack)
+{
+    return program.game && rackHidden(*program.game, rack) ? QString() : program.display.rackLetters[rack];
+}
+
 }  // namespace vorbix

@@ -76,4 +76,7 @@ private:
 // while the computer is to move.
 bool commandEnabled(const Program& program, GameCommand command);
 
+// The letters column of the score table: empty for the computer's rack until the end of the game.
+QString shownRackLetters(const Program& program, int rack);
+
 }  // namespace vorbix

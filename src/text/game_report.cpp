@@ -65,7 +65,7 @@ QStringList stateLines(const Program& program, bool openRacks)
     for (int command = 0; command < GameCommandCount; ++command)
         if (commandEnabled(program, static_cast<GameCommand>(command))) enabled << CommandNames[command];
     const auto letters = [&](int rack) {
-        return rackHidden(game, rack) && !openRacks ? QString() : display.rackLetters[rack];
+        return openRacks ? display.rackLetters[rack] : shownRackLetters(program, rack);
     };
     QString info = display.infoLine;
     info.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));

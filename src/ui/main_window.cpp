@@ -287,11 +287,11 @@ void MainWindow::displayChanged()
     };
     setWhole("LblNJ11", game.player1.name, bold(font()));
     setWhole("LblTotJ1", QString::number(game.player1.score), font());
-    set("LblLJ1", rackHidden(game, 1) ? QString() : display.rackLetters[1]);
+    set("LblLJ1", shownRackLetters(program, 1));
     set("LblMoyJ1", game.player1.average);
     setWhole("LblNJ22", game.player2.name, bold(font()));
     setWhole("LblTotJ2", QString::number(game.player2.score), font());
-    set("LblLJ2", rackHidden(game, 2) ? QString() : display.rackLetters[2]);
+    set("LblLJ2", shownRackLetters(program, 2));
     set("LblMoyJ2", game.player2.average);
     set("LblTirage", QString::number(game.turnNumber));
     set("LblTps1", display.turnClock);
