@@ -35,7 +35,7 @@ std::optional<QString> x11Caption(QWidget* window)
         return found;
     };
     const xcb_get_property_cookie_t cookie = xcb_get_property(
-        connection, 0, static_cast<xcb_window_t>(window->winId()), atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024);
+        connection, 0, static_cast<xcb_window_t>(window->windowHandle()->winId()), atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     if (!reply) return std::nullopt;
     const QString caption = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
@@ -49,13 +49,19 @@ std::optional<QString> x11Caption(QWidget*) { return std::nullopt; }
 
 }  // namespace
 
-// The boxes of the desktop: an empty title shows no caption, not the program's name.
+// The boxes of the desktop: an empty title shows no caption, not the program's
+// name, and leaves the widgets of the window that owns the box as they were.
 class MessageBoxTest : public QObject {
     Q_OBJECT
 
-    // Runs the box, looks at it while it is open, then closes it.
-    static void whileShown(const std::function<void()>& show, const std::function<void(QDialog*)>& look)
+    QWidget owner;
+    QWidget* ownerChild = nullptr;
+
+    // Runs the box over its owner, looks at it while it is open, then closes it.
+    void whileShown(const std::function<void()>& show, const std::function<void(QDialog*)>& look)
     {
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
         bool looked = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -69,7 +75,13 @@ class MessageBoxTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Vorbix")); }
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Vorbix"));
+        ownerChild = new QWidget(&owner);
+        owner.resize(300, 200);
+        owner.show();
+    }
 
     void captionIsTheTitleEvenWhenEmpty_data()
     {
@@ -82,9 +94,11 @@ private slots:
     {
         QFETCH(QString, title);
         QtPlatform desktop;
-        const auto captionIsTitle = [&title](QDialog* box) {
+        const auto captionIsTitle = [this, &title](QDialog* box) {
             QCOMPARE(box->windowTitle(), title);
             QCOMPARE(box->windowHandle()->title(), title);
+            QCOMPARE(box->parentWidget(), &owner);
+            QVERIFY2(!ownerChild->internalWinId(), "the owner's widgets became native windows");
             if (const std::optional<QString> caption = x11Caption(box)) QCOMPARE(*caption, title);
         };
         whileShown([&] { desktop.showMessage({QStringLiteral("Quit the game ?"), title, MessageIcon::Question, MessageButtons::OkCancel}); },
