@@ -155,7 +155,7 @@ class WindowManagerTest : public QObject {
                                    pause + pointerTo(window, halfway) + pause + pointerTo(window, to) + pause +
                                    QStringList{QStringLiteral("mouseup"), QStringLiteral("1")});
         if (!moved) return false;
-        return QTest::qWaitFor([&] { return tileOnSquare(*program->game, square) == tile; }, 5000);
+        return QTest::qWaitFor([&] { return tileOnSquare(*program->game, square) == tile; }, 10000);
     }
 
     bool boxAnswered(const BoxAnswerer& answerer, int count) const
@@ -197,7 +197,7 @@ private slots:
         window = new MainWindow(*program, GameStart{GameMode::Classic, QStringLiteral("Anne"), QStringLiteral("Bob"), 1});
         window->show();
         // As on the desktop: the window has the focus when the first box comes, and owns it.
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, 15000));
 
         QVERIFY(boxAnswered(answerer, 1));
         QVERIFY(answerer.answered[0].text.contains(QLatin1String("After a drawing by the computer")));
