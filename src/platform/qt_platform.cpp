@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -16,7 +15,9 @@
 #include <QUrl>
 
 #include "platform/empty_caption.h"
+#include "platform/qt_file_dialogs.h"
 #include "platform/qt_game_dialogs.h"
+#include "platform/running_copy.h"
 #include "platform/twips.h"
 
 namespace vorbix {
@@ -54,24 +55,6 @@ std::vector<ButtonChoice> buttonSet(MessageButtons buttons)
     return {{QMessageBox::Ok, MessageAnswer::Ok}};
 }
 
-// "Games (*.par)|*.par|" becomes "Games (*.par)".
-QString qtFilter(const QString& filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        const QString pattern = parts[i + 1].split(QLatin1Char(';')).join(QLatin1Char(' '));
-        filters << (parts[i].contains(pattern) ? parts[i] : parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')'));
-    }
-    return filters.join(QStringLiteral(";;"));
-}
-
-std::optional<ChosenFile> chosen(const QString& path)
-{
-    if (path.isEmpty()) return std::nullopt;
-    return ChosenFile{QDir::toNativeSeparators(path), QFileInfo(path).fileName()};
-}
-
 // The game's window, FrmVorbix, which the game dialogs disable while they are open.
 QWidget* mainWindow()
 {
@@ -80,9 +63,32 @@ QWidget* mainWindow()
     return QApplication::activeWindow();
 }
 
-QString initialPath(const FileDialog& dialog)
+void bringForward(QWidget* window)
 {
-    return QDir(dialog.initialFolder).filePath(dialog.proposedName);
+    if (window->isMinimized()) window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+// The game's window when it is open, else the start dialog or whatever window is shown.
+QWidget* windowToBringForward()
+{
+    QWidget* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (!window->isVisible() || (type != Qt::Window && type != Qt::Dialog)) continue;
+        if (window->objectName() == QLatin1String("FrmVorbix")) return window;
+        if (!shown) shown = window;
+    }
+    return shown;
+}
+
+// An open box stays in front of the window it belongs to.
+void bringWindowsForward()
+{
+    QWidget* window = windowToBringForward();
+    if (window) bringForward(window);
+    if (QWidget* box = QApplication::activeModalWidget(); box && box != window) bringForward(box);
 }
 
 }  // namespace
@@ -138,14 +144,12 @@ DialogChoice QtPlatform::askGameDialog(const GameDialog& dialog)
 
 std::optional<ChosenFile> QtPlatform::chooseFileToOpen(const FileDialog& dialog)
 {
-    return chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), dialog.title, initialPath(dialog),
-                                               qtFilter(dialog.filter)));
+    return runFileDialog(dialog, FileDialogPurpose::Open, QApplication::activeWindow());
 }
 
 std::optional<ChosenFile> QtPlatform::chooseFileToSave(const FileDialog& dialog)
 {
-    return chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), dialog.title, initialPath(dialog),
-                                               qtFilter(dialog.filter)));
+    return runFileDialog(dialog, FileDialogPurpose::Save, QApplication::activeWindow());
 }
 
 void QtPlatform::openWithAssociatedProgram(const QString& fileOrAddress)
@@ -170,7 +174,12 @@ bool QtPlatform::anotherCopyRunning()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     instanceLock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("vorbix.lock")));
     instanceLock->setStaleLockTime(0);
-    return !instanceLock->tryLock(0);
+    if (!instanceLock->tryLock(0)) {
+        askRunningCopyForward(runningCopySocket(folder));
+        return true;
+    }
+    forwardRequests = std::make_unique<ForwardRequests>(runningCopySocket(folder), bringWindowsForward);
+    return false;
 }
 
 void QtPlatform::setClipboardText(const QString& text)

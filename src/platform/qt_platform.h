@@ -13,6 +13,8 @@ class QTimer;
 
 namespace vorbix {
 
+class ForwardRequests;
+
 // The desktop services taken from Qt.
 class QtPlatform : public Platform {
 public:
@@ -26,6 +28,8 @@ public:
     std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) override;
     void openWithAssociatedProgram(const QString& fileOrAddress) override;
     void playSound(const QString& wavFile) override;
+    // Takes the lock in the runtime folder. Where another copy holds it, that
+    // copy is asked to bring its window to the front, before the warning.
     bool anotherCopyRunning() override;
     bool boxOpen() const override;
     void setClipboardText(const QString& text) override;
@@ -38,6 +42,8 @@ public:
 
 private:
     std::unique_ptr<QLockFile> instanceLock;
+    // The holder of the lock answers the later starts.
+    std::unique_ptr<ForwardRequests> forwardRequests;
     std::unique_ptr<QSoundEffect> sound;
     std::map<TimerId, QTimer*> timers;
     TimerId nextTimer = 1;

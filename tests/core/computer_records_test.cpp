@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "computer_fixture.h"
 #include "game/end_game.h"
@@ -85,6 +86,31 @@ TEST(ComputerRecords, ASavedGameKnowsTheComputerByItsBytes)
     open(f, QStringLiteral("Against.par"));
     EXPECT_EQ(f.game().player2, played.player2);
     EXPECT_EQ(f.game().history, played.history);
+}
+
+// The record lives in the game's own folder whatever folder a game is saved
+// in: a game saved among the player's documents, then moved there, still
+// opens against the computer, and nothing is written beside it.
+TEST(ComputerRecords, AGameSavedOutsideTheGamesFolderKeepsTheComputer)
+{
+    ComputerFixture f(ComputerLevel::Club);
+    playOneRound(f);
+    const QTemporaryDir documents;
+    const QDir elsewhere(documents.path());
+    f.platform.queueFile(ChosenFile{elsewhere.filePath(QStringLiteral("Against.par")), QStringLiteral("Against.par")});
+    ASSERT_TRUE(saveGame(f.program));
+    ASSERT_TRUE(elsewhere.mkdir(QStringLiteral("Kept")));
+    const QString moved = elsewhere.filePath(QStringLiteral("Kept/Against.par"));
+    ASSERT_TRUE(QFile::rename(elsewhere.filePath(QStringLiteral("Against.par")), moved));
+
+    f.game().computer = {};
+    f.platform.queueFile(ChosenFile{moved, QStringLiteral("Against.par")});
+    f.platform.queueAnswer(MessageAnswer::Ok);
+    openGame(f.program);
+    EXPECT_EQ(f.game().computer[ComputerPlayer], ComputerLevel::Club);
+    EXPECT_TRUE(rackHidden(f.game(), 2));
+    EXPECT_EQ(QDir(elsewhere.filePath(QStringLiteral("Kept"))).entryList(QDir::Files), QStringList{QStringLiteral("Against.par")});
+    EXPECT_TRUE(QFileInfo::exists(QDir(f.folder.path()).filePath(OwnSettingsFileName)));
 }
 
 // A game saved while the computer was to move opens to its turn, which it plays.

@@ -1,0 +1,67 @@
+#include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QWidget>
+#include <QtTest>
+
+#include "own_home.h"
+#include "platform/qt_platform.h"
+#include "platform/running_copy.h"
+
+using namespace vorbix;
+
+// A second start finds the running copy through the lock in the runtime
+// folder and brings its window to the front, from behind another window or
+// out of the task bar.
+class RunningCopyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void laterStartBringsTheGameWindowForward_data()
+    {
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("behind another window") << false;
+        QTest::newRow("minimised") << true;
+    }
+
+    void laterStartBringsTheGameWindowForward()
+    {
+        QFETCH(bool, minimised);
+        QtPlatform running;
+        QVERIFY(!running.anotherCopyRunning());
+        QWidget game;
+        game.setObjectName(QStringLiteral("FrmVorbix"));
+        game.resize(400, 300);
+        game.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game));
+        QWidget other;
+        other.resize(600, 500);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        if (minimised) {
+            game.showMinimized();
+            QTRY_VERIFY(game.isMinimized());
+        }
+
+        QtPlatform later;
+        QVERIFY(later.anotherCopyRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &game, 10000);
+        QVERIFY(!game.isMinimized());
+    }
+
+    // A crashed copy leaves its socket behind; the next copy to hold the lock answers all the same.
+    void socketOfACrashedCopyIsTakenOver()
+    {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        QFile left(runningCopySocket(runtime));
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.close();
+        QtPlatform running;
+        QVERIFY(!running.anotherCopyRunning());
+        QVERIFY(askRunningCopyForward(left.fileName()));
+    }
+};
+
+VORBIX_TEST_MAIN_AT_OWN_HOME(RunningCopyTest)
+#include "running_copy_test.moc"
