@@ -45,11 +45,12 @@ bool lookIntoPosition(Program& program, BestPlaysPanel& panel)
     if (panel.plays && graph == panel.graph && position == panel.position && bonus == panel.sevenTileBonus &&
         noRack == panel.noRack)
         return false;
-    bool changed = false;
+    // A line selected points into the plays, which are looked for anew below.
+    bool changed = panel.selected.has_value();
+    dropSelection(program, panel);
     if (position != panel.position) {
-        changed = panel.playsShown || panel.selected;
+        changed = changed || panel.playsShown;
         panel.playsShown = false;
-        dropSelection(program, panel);
     }
     panel.position = position;
     panel.noRack = noRack;

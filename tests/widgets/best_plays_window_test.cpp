@@ -192,6 +192,35 @@ private slots:
         QCOMPARE(list()->topLevelItemCount(), 20);
     }
 
+    // A list loaded anew while a line is selected: the selection goes with the
+    // plays, at the next repaint (the clock's), whether the new graph is built yet or not.
+    void aNewWordListTakesTheSelectionAway()
+    {
+        openGame("RETAINS");
+        wordGraph(*program);
+        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("CmdShow"), Qt::LeftButton);
+        list()->topLevelItem(5)->setSelected(true);
+        QVERIFY(outlined(107));
+        QVERIFY(control<QPushButton>("CmdLay")->isEnabled());
+
+        // Four plays only, fewer than the line selected.
+        program->wordList = *WordList::fromText("AT\r\n", 1, {});
+        rebuildWordGraph(*program);
+        platform->advance(1000);
+        QVERIFY(list()->selectedItems().isEmpty());
+        QVERIFY(!program->bestPlays->selected);
+        QVERIFY(!control<QPushButton>("CmdLay")->isEnabled());
+        QVERIFY(!layBestPlay(*program));
+        QVERIFY(!outlined(107));
+        QCOMPARE(rackCount(*program->game, 1), 7);
+
+        wordGraph(*program);
+        platform->advance(100);
+        QCOMPARE(list()->topLevelItemCount(), 4);
+        QCOMPARE(text("LblBest"), QStringLiteral("The best play scores 4 points."));
+    }
+
     // "New game" and the options window close it with the other tool windows.
     void closedWithTheOtherToolWindows()
     {
