@@ -72,7 +72,6 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     buildCommands();
     buildTools();
     buildBestPlaysIcon();
-    applyModeLayout();
     diagnostics = new DiagnosticsPanel(program, this, area, focusSink);
     displayChanged();
 
@@ -152,6 +151,7 @@ void MainWindow::buildScoreTable()
         label->setToolTip(QString::fromLatin1(cell.tooltip));
     }
     closingRule = new QWidget(this);
+    closingRule->setObjectName(QStringLiteral("LineScoreTable"));
     closingRule->setStyleSheet(QStringLiteral("background: white;"));
     closingRule->setGeometry(twipsRect(7980, 3360, 4200, 15));
 }
@@ -252,10 +252,18 @@ void MainWindow::buildBestPlaysIcon()
     connect(bestPlays, &QPushButton::clicked, this, [this] { openBestPlaysWindow(program); });
 }
 
+// Every cell is first put back as built, so that any mode can follow any other.
 void MainWindow::applyModeLayout()
 {
     const GameMode mode = program.game->mode;
+    laidOutMode = mode;
     auto find = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
+    for (const char* name : {"LblNJ22", "LblTotJ2", "LblLJ1", "LblLJ2", "LblMoyJ2", "LblHeadLetters", "LblHeadGameAverage",
+                             "LblHeadTotal", "LblMoyenne", "LblTotal"})
+        find(name)->show();
+    find("LblHeadAverage")->move(twipsToPixels(10770), find("LblHeadAverage")->y());
+    for (const char* name : {"LblMoyJ1", "LblMoyJ2"}) find(name)->move(twipsToPixels(10800), find(name)->y());
+    closingRule->move(closingRule->x(), twipsToPixels(3360));
     if (mode == GameMode::Training) {
         for (const char* name : {"LblNJ22", "LblTotJ2", "LblLJ2", "LblMoyJ2", "LblHeadGameAverage", "LblHeadTotal",
                                  "LblMoyenne", "LblTotal"})
@@ -273,6 +281,7 @@ void MainWindow::displayChanged()
     if (!program.game) return;
     const GameState& game = *program.game;
     const GameDisplay& display = program.display;
+    if (laidOutMode != game.mode) applyModeLayout();
     setWindowTitle(display.caption);
     infoLine->setText(displayText(display.infoLine));
     for (int i = 0; i < GameCommandCount; ++i) commands[i]->setEnabled(commandEnabled(program, GameCommand(i)));

@@ -3,9 +3,11 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include "game/game_display.h"
 #include "game/game_view.h"
+#include "model/game_mode.h"
 
 class QLabel;
 class QPushButton;
@@ -52,6 +54,8 @@ private:
     DiagnosticsPanel* diagnostics = nullptr;
     QLabel* infoLine = nullptr;
     QWidget* closingRule = nullptr;
+    // The mode the score table is laid out for; an opened game may bring another.
+    std::optional<GameMode> laidOutMode;
     std::array<QPushButton*, GameCommandCount> commands{};
 };
 

@@ -4,12 +4,15 @@
 #include <QtTest>
 
 #include "game/game_start.h"
+#include "game/saved_games.h"
 #include "scripted_program_test.h"
 #include "ui/command_icons.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
 #include "ui/tile_faces.h"
 #include "window_driving.h"
+
+Q_DECLARE_METATYPE(vorbix::GameMode)
 
 using namespace vorbix;
 using namespace vorbix::testing;
@@ -43,6 +46,30 @@ class MainWindowTest : public ScriptedProgramTest {
     }
 
     PlayArea* area() const { return window->playArea(); }
+
+    // What the score table shows of itself: each cell and rule, whether it shows and where.
+    QStringList scoreTableLayout() const
+    {
+        QStringList layout;
+        for (const char* name : {"LblHeadLetters", "LblHeadAverage", "LblNJ22", "LblTotJ2", "LblLJ1", "LblLJ2",
+                                 "LblMoyJ1", "LblMoyJ2", "LblHeadGameAverage", "LblHeadTotal", "LblMoyenne", "LblTotal",
+                                 "LineScoreTable"}) {
+            const QWidget* cell = window->findChild<QWidget*>(QString::fromLatin1(name));
+            const QRect place = cell->geometry();
+            layout << QStringLiteral("%1 %2 at %3,%4")
+                          .arg(QString::fromLatin1(name), cell->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                          .arg(place.x())
+                          .arg(place.y());
+        }
+        return layout;
+    }
+
+    // A window of that mode, as its game begins (the Classic leader box answered).
+    void openStarted(GameMode mode)
+    {
+        if (mode == GameMode::Classic) platform->queueAnswer(MessageAnswer::Ok);
+        open(mode);
+    }
 
     // The share of a picture's pixels that are not transparent.
     static double coveredShare(const QImage& picture)
@@ -208,6 +235,38 @@ private slots:
             QVERIFY(label(nameLabel)->geometry().right() < label(pointsLabel)->x());
             QVERIFY(label(pointsLabel)->geometry().right() < label(lettersLabel)->x());
         }
+    }
+
+    void openingAGameLaysOutTheScoreTableForItsMode_data()
+    {
+        QTest::addColumn<GameMode>("from");
+        QTest::addColumn<GameMode>("opened");
+        const std::pair<GameMode, const char*> modes[] = {
+            {GameMode::Training, "Training"}, {GameMode::Classic, "Classic"}, {GameMode::Duplicate, "Duplicate"}};
+        for (const auto& [from, fromName] : modes)
+            for (const auto& [opened, openedName] : modes)
+                QTest::addRow("%s opens %s", fromName, openedName) << from << opened;
+    }
+
+    // Opening a saved game lays the table out as at the start of a game of the opened mode.
+    void openingAGameLaysOutTheScoreTableForItsMode()
+    {
+        QFETCH(GameMode, from);
+        QFETCH(GameMode, opened);
+        const QString path = folder->filePath(QStringLiteral("Saved.par"));
+        openStarted(opened);
+        const QStringList started = scoreTableLayout();
+        platform->queueFile(ChosenFile{path, QStringLiteral("Saved.par")});
+        QVERIFY(saveGame(*program));
+        delete window;
+
+        openStarted(from);
+        platform->queueFile(ChosenFile{path, QStringLiteral("Saved.par")});
+        platform->queueAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(buttonNamed(window, "CmdOuvre"), Qt::LeftButton);
+        QCOMPARE(program->game->mode, opened);
+        QCOMPARE(scoreTableLayout(), started);
+        QVERIFY(platform->allAnswersUsed());
     }
 
     void closingAsksToQuitAndWritesTheSettings()
