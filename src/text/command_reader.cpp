@@ -27,36 +27,40 @@ struct VerbRow {
     Arguments arguments;
     // How the arguments are written in a message.
     const char* usage;
+    // What the command does, for the help.
+    const char* help;
 };
 
 constexpr std::array<VerbRow, 27> Verbs{{
-    {"new", Verb::New, Arguments::New, "new training NAME | new classic NAME1 NAME2 | new duplicate NAME1 NAME2"},
-    {"board", Verb::Board, Arguments::None, "board"},
-    {"rack", Verb::Rack, Arguments::None, "rack"},
-    {"state", Verb::State, Arguments::None, "state"},
-    {"place", Verb::Place, Arguments::SlotSquare, "place SLOT SQUARE"},
-    {"take", Verb::Take, Arguments::SquareSlot, "take SQUARE SLOT"},
-    {"slot", Verb::Slot, Arguments::SlotSlot, "slot FROM TO"},
-    {"count", Verb::Count, Arguments::None, "count"},
-    {"return", Verb::Return, Arguments::None, "return"},
-    {"pass", Verb::Pass, Arguments::None, "pass"},
-    {"exchange", Verb::Exchange, Arguments::None, "exchange"},
-    {"remaining", Verb::Remaining, Arguments::None, "remaining"},
-    {"print", Verb::Print, Arguments::None, "print"},
-    {"save", Verb::Save, Arguments::None, "save"},
-    {"open", Verb::Open, Arguments::None, "open"},
-    {"delete", Verb::Delete, Arguments::None, "delete"},
-    {"history", Verb::History, Arguments::None, "history"},
-    {"scores", Verb::Scores, Arguments::Mode, "scores MODE"},
-    {"lookup", Verb::Lookup, Arguments::Word, "lookup WORD"},
-    {"find", Verb::Find, Arguments::Text, "find TEXT"},
-    {"option", Verb::Option, Arguments::Option, "option NAME VALUE"},
-    {"tick", Verb::Tick, Arguments::Seconds, "tick N"},
-    {"newgame", Verb::NewGame, Arguments::None, "newgame"},
-    {"close", Verb::Close, Arguments::None, "close"},
-    {"quit", Verb::Quit, Arguments::None, "quit"},
-    {"top", Verb::Top, Arguments::Plays, "top N"},
-    {"hint", Verb::Hint, Arguments::None, "hint"},
+    {"new", Verb::New, Arguments::New, "new training NAME | new classic NAME1 NAME2 | new duplicate NAME1 NAME2",
+     "starts a game from the start dialog; new classic NAME --computer LEVEL plays against the computer at a "
+     "level of the start dialog (beginner, club, expert...)"},
+    {"board", Verb::Board, Arguments::None, "board", "prints the board, row A first, . for an empty square"},
+    {"rack", Verb::Rack, Arguments::None, "rack", "prints the rack on display"},
+    {"state", Verb::State, Arguments::None, "state", "prints the game's state as key: value lines"},
+    {"place", Verb::Place, Arguments::SlotSquare, "place SLOT SQUARE", "lays the tile of a slot on a square (1 to 225 or H8)"},
+    {"take", Verb::Take, Arguments::SquareSlot, "take SQUARE SLOT", "takes a tile of this turn back to a free slot"},
+    {"slot", Verb::Slot, Arguments::SlotSlot, "slot FROM TO", "moves a tile inside the rack"},
+    {"count", Verb::Count, Arguments::None, "count", "Count the points"},
+    {"return", Verb::Return, Arguments::None, "return", "Letters on the rack"},
+    {"pass", Verb::Pass, Arguments::None, "pass", "Skip your turn"},
+    {"exchange", Verb::Exchange, Arguments::None, "exchange", "Trade letters off"},
+    {"remaining", Verb::Remaining, Arguments::None, "remaining", "Remaining letters"},
+    {"print", Verb::Print, Arguments::None, "print", "writes the game history to histori.txt and opens it"},
+    {"save", Verb::Save, Arguments::None, "save", "saves the game"},
+    {"open", Verb::Open, Arguments::None, "open", "opens a saved game"},
+    {"delete", Verb::Delete, Arguments::None, "delete", "deletes a saved game"},
+    {"history", Verb::History, Arguments::None, "history", "prints the game history"},
+    {"scores", Verb::Scores, Arguments::Mode, "scores MODE", "prints the high scores of mode 1, 2 or 3"},
+    {"lookup", Verb::Lookup, Arguments::Word, "lookup WORD", "tells whether a word is in the word list"},
+    {"find", Verb::Find, Arguments::Text, "find TEXT", "lists the words made of these letters, by length"},
+    {"option", Verb::Option, Arguments::Option, "option NAME VALUE", "sets one field of the settings"},
+    {"tick", Verb::Tick, Arguments::Seconds, "tick N", "moves the clocks on by N seconds"},
+    {"newgame", Verb::NewGame, Arguments::None, "newgame", "New game"},
+    {"close", Verb::Close, Arguments::None, "close", "closes the main window, with its questions"},
+    {"quit", Verb::Quit, Arguments::None, "quit", "ends at once, nothing written"},
+    {"top", Verb::Top, Arguments::Plays, "top N", "lists the N best plays of the player to move"},
+    {"hint", Verb::Hint, Arguments::None, "hint", "tells the best play's points and whether one lays seven tiles"},
 }};
 
 // What a setting accepts from the text; the options window's own steps judge the rest.
@@ -421,6 +425,16 @@ CommandLine readCommand(QByteArrayView line)
     Parsed parsed = argumentsOf(*row, tokens.mid(1));
     if (auto* error = std::get_if<ReadError>(&parsed)) return *error;
     return std::get<Command>(parsed);
+}
+
+QStringList commandHelp()
+{
+    QStringList lines;
+    for (const VerbRow& row : Verbs) {
+        lines << QStringLiteral("  ") + QLatin1String(row.usage);
+        lines << QStringLiteral("      ") + QLatin1String(row.help);
+    }
+    return lines;
 }
 
 QString printCommand(const Command& command)

@@ -96,6 +96,8 @@ struct Ignored {};
 // What a line holds where a command is expected.
 using CommandLine = std::variant<Ignored, Command, ReadError>;
 CommandLine readCommand(QByteArrayView line);
+// Each command as it is written, then on a line of its own what it does.
+QStringList commandHelp();
 // The line that reads back as the same command.
 QString printCommand(const Command& command);
 

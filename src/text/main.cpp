@@ -7,6 +7,7 @@
 
 #include "game/play_folder.h"
 #include "game/program.h"
+#include "text/command_reader.h"
 #include "text/text_console.h"
 #include "text/text_platform.h"
 #include "text/text_session.h"
@@ -16,17 +17,47 @@ namespace {
 // Where the clock of a seeded run starts, so that its dates never depend on the day.
 const QDateTime SeededStart(QDate(2026, 1, 1), QTime(12, 0));
 
+const char* const Usage = "usage: vorbix-text [--seed N] [--echo] [--open-racks] [--help]\n";
+
+const char* const Options =
+    "\n"
+    "Plays Vorbix from a terminal or a script: one command a line on standard input;\n"
+    "the boxes of the game and the answers they take are printed on standard output.\n"
+    "\n"
+    "Options:\n"
+    "  --seed N        every random draw from a generator seeded with N; the clock\n"
+    "                  starts at 01/01/2026 12:00:00\n"
+    "  --echo          each line read is printed back after its prompt\n"
+    "  --open-racks    the computer's rack is shown at each of its turns and by state\n"
+    "  --help          prints this help and ends\n"
+    "\n"
+    "Commands:\n";
+
 struct Arguments {
     bool seeded = false;
     std::uint64_t seed = 0;
     bool echo = false;
     bool openRacks = false;
+    bool help = false;
 };
+
+void printHelp()
+{
+    std::fputs(Usage, stdout);
+    std::fputs(Options, stdout);
+    for (const QString& line : vorbix::commandHelp()) std::puts(line.toUtf8().constData());
+    std::fputs("\nA box waits for its answer: one of its buttons (ok, cancel, yes, no), = TEXT for\n"
+               "an input box, 1, 2 or close for a turn dialog, a path for a file dialog.\n"
+               "The manual page vorbix-text(6) tells the whole protocol.\n",
+               stdout);
+}
 
 bool readArguments(int argc, char* argv[], Arguments& arguments)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--echo") == 0) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            arguments.help = true;
+        } else if (std::strcmp(argv[i], "--echo") == 0) {
             arguments.echo = true;
         } else if (std::strcmp(argv[i], "--open-racks") == 0) {
             arguments.openRacks = true;
@@ -50,8 +81,12 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     Arguments arguments;
     if (!readArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: vorbix-text [--seed N] [--echo] [--open-racks]\n");
+        std::fputs(Usage, stderr);
         return 2;
+    }
+    if (arguments.help) {
+        printHelp();
+        return 0;
     }
     const std::uint64_t seed = arguments.seeded ? arguments.seed : std::random_device{}();
     const QDateTime start = arguments.seeded ? SeededStart : QDateTime::currentDateTime();
