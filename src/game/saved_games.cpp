@@ -88,51 +88,6 @@ SavedGame savedGameOf(const Program& program)
     return saved;
 }
 
-// The tiles of a saved game, each on a place of its own; none if two share one.
-// Where tile N's position stands in the file: its top on line 2N, its left on line 2N + 1.
-QString tileLines(int tile) { return QStringLiteral("tile %1 (lines %2 and %3)").arg(tile).arg(2 * tile).arg(2 * tile + 1); }
-
-// The tiles at their places, or why the positions make no game.
-std::variant<std::array<PlacedTile, TileCount + 1>, QString> placedTiles(const SavedGame& saved)
-{
-    std::array<PlacedTile, TileCount + 1> placed{};
-    std::array<bool, SquareCount + 1> squareTaken{};
-    std::array<std::array<bool, RackSize + 1>, 3> slotTaken{};
-    for (int tile = 1; tile <= TileCount; ++tile) {
-        const std::optional<PlacedTile> place = placeAt(saved.positions[tile]);
-        if (!place) return QStringLiteral("the position of %1 is no place of the game").arg(tileLines(tile));
-        const TileLocation& where = place->location;
-        if (where.place != Place::InBag) {
-            bool& taken = where.place == Place::OnBoard ? squareTaken[where.square] : slotTaken[where.rack][where.slot];
-            if (taken) return QStringLiteral("%1 lies where another tile lies").arg(tileLines(tile));
-            taken = true;
-        }
-        placed[tile] = *place;
-    }
-    return placed;
-}
-
-void layTiles(GameState& game, const SavedGame& saved, const std::array<PlacedTile, TileCount + 1>& placed)
-{
-    game.squareTile.fill(NoTile);
-    for (auto& rack : game.slotTile) rack.fill(NoTile);
-    game.squareMark.fill(MarkNone);
-    for (int tile = 1; tile <= TileCount; ++tile) {
-        TileState& state = game.tiles[tile];
-        state = TileState{};
-        state.bagPlace = placed[tile].bagPlace;
-        const TileLocation& where = placed[tile].location;
-        if (where.place == Place::OnBoard) {
-            moveToSquare(game, tile, where.square);
-            game.squareMark[where.square] = MarkPlayed;
-        }
-        if (where.place == Place::OnRack) moveToSlot(game, tile, where.rack, where.slot);
-        state.locked = where.place == Place::OnBoard || (saved.gameOver && where.place == Place::OnRack);
-    }
-    game.tiles[101].assignedLetter = saved.blank101;
-    game.tiles[102].assignedLetter = saved.blank102;
-}
-
 void restoreRecords(GameState& game, const SavedGame& saved, std::optional<ComputerLevel> computer)
 {
     game.gameOver = saved.gameOver;
@@ -218,7 +173,7 @@ QString summary(Program& program, const ChosenFile& file)
            game.player2.name + QStringLiteral(".");
 }
 
-void replaceGame(Program& program, const SavedGame& saved, const std::array<PlacedTile, TileCount + 1>& placed,
+void replaceGame(Program& program, const SavedGame& saved, const PlacedTiles& placed,
                  std::optional<ComputerLevel> computer, const ChosenFile& file)
 {
     clearHistory(program);

@@ -65,4 +65,51 @@ std::optional<PlacedTile> placeAt(TilePosition position)
     return std::nullopt;
 }
 
+namespace {
+
+// Where tile N's position stands in the file: its top on line 2N, its left on line 2N + 1.
+QString tileLines(int tile) { return QStringLiteral("tile %1 (lines %2 and %3)").arg(tile).arg(2 * tile).arg(2 * tile + 1); }
+
+}  // namespace
+
+std::variant<PlacedTiles, QString> placedTiles(const SavedGame& saved)
+{
+    PlacedTiles placed{};
+    std::array<bool, SquareCount + 1> squareTaken{};
+    std::array<std::array<bool, RackSize + 1>, 3> slotTaken{};
+    for (int tile = 1; tile <= TileCount; ++tile) {
+        const std::optional<PlacedTile> place = placeAt(saved.positions[tile]);
+        if (!place) return QStringLiteral("the position of %1 is no place of the game").arg(tileLines(tile));
+        const TileLocation& where = place->location;
+        if (where.place != Place::InBag) {
+            bool& taken = where.place == Place::OnBoard ? squareTaken[where.square] : slotTaken[where.rack][where.slot];
+            if (taken) return QStringLiteral("%1 lies where another tile lies").arg(tileLines(tile));
+            taken = true;
+        }
+        placed[tile] = *place;
+    }
+    return placed;
+}
+
+void layTiles(GameState& game, const SavedGame& saved, const PlacedTiles& placed)
+{
+    game.squareTile.fill(NoTile);
+    for (auto& rack : game.slotTile) rack.fill(NoTile);
+    game.squareMark.fill(MarkNone);
+    for (int tile = 1; tile <= TileCount; ++tile) {
+        TileState& state = game.tiles[tile];
+        state = TileState{};
+        state.bagPlace = placed[tile].bagPlace;
+        const TileLocation& where = placed[tile].location;
+        if (where.place == Place::OnBoard) {
+            moveToSquare(game, tile, where.square);
+            game.squareMark[where.square] = MarkPlayed;
+        }
+        if (where.place == Place::OnRack) moveToSlot(game, tile, where.rack, where.slot);
+        state.locked = where.place == Place::OnBoard || (saved.gameOver && where.place == Place::OnRack);
+    }
+    game.tiles[101].assignedLetter = saved.blank101;
+    game.tiles[102].assignedLetter = saved.blank102;
+}
+
 }  // namespace vorbix
