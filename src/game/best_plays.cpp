@@ -29,7 +29,8 @@ engine::Position positionToMove(const GameState& game)
 
 QString whyNoRackIsPlayed(const GameState& game)
 {
-    if (game.gameOver) return QStringLiteral("The game is over.");
+    // Also while the result's boxes are up: the last rack is no longer to be played.
+    if (gameEnded(game)) return QStringLiteral("The game is over.");
     // The computer's rack is not the person's to look into.
     if (rackHidden(game, rackOfCurrentPlayer(game))) return QStringLiteral("The computer is playing.");
     return {};

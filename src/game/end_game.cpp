@@ -122,6 +122,8 @@ void endGame(Program& program)
     GameState& game = *program.game;
     program.display.setEnabled(GameCommand::RemainingLetters, false);
     game.unsavedChanges = true;
+    // The windows show the ending (the last racks, no more hints) before its boxes come up.
+    refreshView(program);
     runTrapped(program, EndLocation, [&] {
         const std::optional<HighScoreEntry> entry = tellResult(program);
         if (entry && !addHighScore(program.directory, game.mode, *entry))

@@ -91,6 +91,8 @@ SavedGame savedGameOf(const Program& program)
 void restoreRecords(GameState& game, const SavedGame& saved, std::optional<ComputerLevel> computer)
 {
     game.gameOver = saved.gameOver;
+    // The opened game's ending, if any, is in gameOver; the reason an earlier game ended is not its own.
+    game.endReason = 0;
     game.mode = static_cast<GameMode>(saved.mode);
     game.computer = {};
     if (game.mode == GameMode::Classic) game.computer[ComputerPlayer] = computer;

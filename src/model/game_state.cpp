@@ -125,6 +125,8 @@ Player& playerOf(GameState& game, int number) { return number == 2 ? game.player
 
 const Player& playerOf(const GameState& game, int number) { return number == 2 ? game.player2 : game.player1; }
 
+bool gameEnded(const GameState& game) { return game.gameOver || game.endReason != 0; }
+
 bool computerToMove(const GameState& game)
 {
     const int player = game.currentPlayer;
@@ -136,7 +138,7 @@ bool computerToMove(const GameState& game)
 bool rackHidden(const GameState& game, int rack)
 {
     return game.mode == GameMode::Classic && (rack == 1 || rack == 2) && game.computer[rack].has_value() &&
-           !game.gameOver && game.endReason == 0;
+           !gameEnded(game);
 }
 
 }  // namespace vorbix

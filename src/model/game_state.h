@@ -132,6 +132,9 @@ const Player& playerOf(const GameState& game, int number);
 // In a Classic game against the computer, the computer plays player 2.
 constexpr int ComputerPlayer = 2;
 
+// The game is over, or its ending is known while the result is being told.
+bool gameEnded(const GameState& game);
+
 // The player to move in a Classic game is played by the computer.
 bool computerToMove(const GameState& game);
 // The rack of a player whom the computer plays shows the backs of its tiles,

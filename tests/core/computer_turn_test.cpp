@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <functional>
 
 #include "computer_fixture.h"
+#include "turn_helpers.h"
 #include "dictionary/word_finder.h"
 #include "game/best_plays.h"
+#include "game/best_plays_panel.h"
+#include "game/best_plays_view.h"
 #include "game/main_window_closing.h"
+#include "game/move_validation.h"
 #include "game/new_game.h"
+#include "game/options.h"
 #include "game/placement.h"
 #include "game/saved_games.h"
+#include "game/word_graphs.h"
+#include "model/line_break.h"
 #include "storage/saved_game_file.h"
 #include "storage/text_file.h"
 
@@ -189,4 +197,37 @@ TEST(ComputerTurn, ASaveDuringItsTurnWritesNoHalfLaidPlay)
     }
     EXPECT_EQ(onRack2, 7);
     EXPECT_EQ(game.currentPlayerAgain, 2);
+}
+
+// When the person plays out, the best plays say at once that the game is
+// over: no hint for the computer's last rack while the result's boxes are up.
+TEST(ComputerTurn, TheBestPlaysSayTheGameIsOverWhileItsResultIsTold)
+{
+    struct SilentView : BestPlaysView {
+        void bestPlaysChanged() override {}
+    } view;
+    ComputerFixture f;
+    f.program.settings.wordChecking = 2;
+    f.setRacks("CAT", "VVWKQJX");
+    f.leaveInBag(0);
+    wordGraph(f.program);
+    attachBestPlays(f.program, view);
+    lay(f, "CAT", "I11");
+    f.platform.queueChoice(DialogChoice::First);
+    countPoints(f.program);
+
+    QStringList hintsAtTheBoxes;
+    std::function<void()> readHints = [&] {
+        hintsAtTheBoxes << hintLines(*f.program.bestPlays).join(QLatin1Char(' '));
+        f.platform.afterNextAnswer = readHints;
+    };
+    f.platform.afterNextAnswer = readHints;
+    f.platform.queueAnswer(MessageAnswer::Ok);
+    f.platform.queueAnswer(MessageAnswer::No);
+    f.platform.advance(100);
+
+    EXPECT_TRUE(f.game().gameOver);
+    EXPECT_EQ(hintsAtTheBoxes, (QStringList{"The game is over.", "The game is over."}));
+    EXPECT_EQ(hintLines(*f.program.bestPlays), QStringList{"The game is over."});
+    detachBestPlays(f.program);
 }
