@@ -202,4 +202,11 @@ QString shownRackLetters(const Program& program, int rack)
     return program.game && rackHidden(*program.game, rack) ? QString() : program.display.rackLetters[rack];
 }
 
+QString computerTitle(const GameState& game)
+{
+    const std::optional<ComputerLevel>& level = game.computer[ComputerPlayer];
+    if (!level) return {};
+    return playerOf(game, ComputerPlayer).name + QStringLiteral(" (") + levelName(*level) + QStringLiteral(")");
+}
+
 }  // namespace vorbix

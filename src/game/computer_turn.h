@@ -11,6 +11,7 @@
 
 namespace vorbix {
 
+struct GameState;
 struct Program;
 
 // One step of the computer's turn, for a front end that tells it.
@@ -78,5 +79,8 @@ bool commandEnabled(const Program& program, GameCommand command);
 
 // The letters column of the score table: empty for the computer's rack until the end of the game.
 QString shownRackLetters(const Program& program, int rack);
+
+// The computer's name and level, as "Computer (Expert)"; empty in a game without it.
+QString computerTitle(const GameState& game);
 
 }  // namespace vorbix

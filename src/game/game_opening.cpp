@@ -53,6 +53,9 @@ void announceLeader(Program& program)
                                       LineBreak + QStringLiteral("    ") + leader + QStringLiteral(" leads."),
                                   QString(), MessageIcon::Information, MessageButtons::Ok});
     program.display.infoLine = leader + QStringLiteral(" leads.") + LineBreak + TrainingHint;
+    // Against the computer, the players learn at once at which level it plays.
+    if (const QString computer = computerTitle(game); !computer.isEmpty())
+        program.display.infoLine += LineBreak + QStringLiteral("Against ") + computer + QStringLiteral(".");
     game.leaderName = leader;
 }
 

@@ -299,6 +299,9 @@ void MainWindow::displayChanged()
     set("LblLJ1", shownRackLetters(program, 1));
     set("LblMoyJ1", game.player1.average);
     setWhole("LblNJ22", game.player2.name, bold(font()));
+    // The computer's row tells at which level it plays.
+    const QString computer = computerTitle(game);
+    findChild<QLabel*>(QStringLiteral("LblNJ22"))->setToolTip(computer.isEmpty() ? QStringLiteral("Player's name") : computer);
     setWhole("LblTotJ2", QString::number(game.player2.score), font());
     set("LblLJ2", shownRackLetters(program, 2));
     set("LblMoyJ2", game.player2.average);

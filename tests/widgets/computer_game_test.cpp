@@ -11,6 +11,8 @@
 #include "window_driving.h"
 #include "ui/tile_faces.h"
 
+Q_DECLARE_METATYPE(std::optional<vorbix::ComputerLevel>)
+
 using namespace vorbix;
 using namespace vorbix::testing;
 
@@ -59,6 +61,39 @@ private slots:
         delete window;
         program.reset();
         QLocale::setDefault(QLocale::c());
+    }
+
+    void theComputersLevelShowsInItsRowAndAtTheStart_data()
+    {
+        QTest::addColumn<std::optional<ComputerLevel>>("level");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("lastInfoLine");
+        QTest::newRow("two persons") << std::optional<ComputerLevel>() << QStringLiteral("Player's name")
+                                     << QStringLiteral("To write a word, please take the letters from the strand to the board.");
+        QTest::newRow("beginner") << std::optional<ComputerLevel>(ComputerLevel::Beginner)
+                                  << QStringLiteral("Computer (Beginner)") << QStringLiteral("Against Computer (Beginner).");
+        QTest::newRow("expert") << std::optional<ComputerLevel>(ComputerLevel::Expert)
+                                << QStringLiteral("Computer (Expert)") << QStringLiteral("Against Computer (Expert).");
+    }
+
+    // Where the players look: the tooltip of the computer's name, and the info line as the game starts.
+    void theComputersLevelShowsInItsRowAndAtTheStart()
+    {
+        QFETCH(std::optional<ComputerLevel>, level);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, lastInfoLine);
+        window = new MainWindow(*program, GameStart{GameMode::Classic, QStringLiteral("Anne"),
+                                                    QStringLiteral("Computer"), 1, level});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        platform->queueAnswer(MessageAnswer::Ok);
+        platform->advance(600);
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LblNJ22"))->toolTip(), tooltip);
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LblNJ11"))->toolTip(), QStringLiteral("Player's name"));
+        const QStringList info = label("Info").split(QLatin1Char('\n'));
+        QCOMPARE(info.first(), QStringLiteral("Anne leads."));
+        QCOMPARE(info.last(), lastInfoLine);
+        QVERIFY(platform->allAnswersUsed());
     }
 
     void thePersonPlaysAWordAndTheComputerAnswers()
