@@ -79,15 +79,29 @@ bool takeBackTiles(Program& program)
     return takenBack;
 }
 
+// Its seven-tile play is told above the line that hands the turn on, and waits on no box.
+void tellWorvane(Program& program)
+{
+    const GameState& game = *program.game;
+    const QString& computer = playerOf(game, ComputerPlayer).name;
+    program.display.infoLine = computer + QStringLiteral(" made a worvane: ") + program.computerTurn.worvane +
+                               QStringLiteral(".") + program.display.infoLine;
+    refreshView(program);
+}
+
 void count(Program& program)
 {
     ComputerTurn& turn = program.computerTurn;
     tell(program, {ComputerStep::Kind::Counts});
     turn.counting = true;
+    turn.worvane.clear();
     countPoints(program);
     turn.counting = false;
     // A refused play, which its message has told, goes back to the rack and the turn passes: the game goes on.
-    if (takeBackTiles(program)) runTrapped(program, PassLocation, [&] { skipTurn(program); });
+    if (takeBackTiles(program))
+        runTrapped(program, PassLocation, [&] { skipTurn(program); });
+    else if (!turn.worvane.isEmpty())
+        tellWorvane(program);
     finishTurn(program);
 }
 

@@ -44,8 +44,10 @@ struct ComputerTurn {
     std::vector<PlannedTile> toLay;
     // The tiles laid so far and the slots they came from, so that they can be taken back.
     std::vector<std::pair<int, int>> laid;
-    // Set while its play is counted: it answers the confirmation and the word-list warning itself.
+    // Set while its play is counted: it answers the confirmation itself.
     bool counting = false;
+    // The word of its seven-tile play, found while counting.
+    QString worvane;
     // Commands that save, open or close the game hold the turn while they run.
     int holds = 0;
 };

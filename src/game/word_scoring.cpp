@@ -115,8 +115,13 @@ int firstNonZero(const std::array<int, BoardSize>& counts)
 
 int largest(const std::array<int, BoardSize>& counts) { return *std::max_element(counts.begin(), counts.end()); }
 
+// The box congratulates the person; the computer's worvane is told on the info line once counted.
 void announceBonus(Program& program, const QString& text)
 {
+    if (program.computerTurn.counting) {
+        program.computerTurn.worvane = text;
+        return;
+    }
     program.platform.showMessage(
         {text + LineBreak + LineBreak + QStringLiteral("You just made a worvane. Congratulations !"),
          QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});

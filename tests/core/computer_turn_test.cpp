@@ -231,3 +231,26 @@ TEST(ComputerTurn, TheBestPlaysSayTheGameIsOverWhileItsResultIsTold)
     EXPECT_EQ(hintLines(*f.program.bestPlays), QStringList{"The game is over."});
     detachBestPlays(f.program);
 }
+
+// Its seven-tile play is told on the info line, above the line that hands the
+// turn on; the congratulation box is the person's, and its turn waits on no box.
+TEST(ComputerTurn, ItsWorvaneIsToldOnTheInfoLineWithoutABox)
+{
+    ComputerFixture f;
+    const QByteArray words = "RETAINS\n";
+    f.program.wordList = *WordList::fromText(words, 1, LengthRanges{});
+    rebuildWordGraph(f.program);
+    f.setRacks("EEEEEEE", "RETAINS");
+    f.passToTheComputer();
+    const std::size_t boxes = f.platform.shown.size();
+    f.platform.advance(150 + 6 * 150 + 1000);
+
+    const GameState& game = f.game();
+    ASSERT_EQ(game.history.size(), 2);
+    EXPECT_TRUE(game.history[1].startsWith(QStringLiteral(" 01  Computer    RETAINS "))) << game.history[1].toStdString();
+    EXPECT_GT(game.player2.score, f.program.settings.sevenTileBonus);
+    EXPECT_EQ(f.platform.shown.size(), boxes);
+    EXPECT_EQ(f.program.display.infoLine,
+              QStringLiteral("Computer made a worvane: RETAINS.") + LineBreak + QStringLiteral("Anne play."));
+    EXPECT_EQ(game.currentPlayer, 1);
+}
