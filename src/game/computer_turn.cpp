@@ -191,17 +191,21 @@ void stopComputerTurn(Program& program)
     refreshView(program);
 }
 
-ComputerTurnHold::ComputerTurnHold(Program& program) : program(program)
+void holdComputerTurn(Program& program)
 {
     stopComputerTurn(program);
     ++program.computerTurn.holds;
 }
 
-ComputerTurnHold::~ComputerTurnHold()
+void releaseComputerTurn(Program& program)
 {
     --program.computerTurn.holds;
     startComputerTurnIfDue(program);
 }
+
+ComputerTurnHold::ComputerTurnHold(Program& program) : program(program) { holdComputerTurn(program); }
+
+ComputerTurnHold::~ComputerTurnHold() { releaseComputerTurn(program); }
 
 bool commandEnabled(const Program& program, GameCommand command)
 {

@@ -48,7 +48,7 @@ struct ComputerTurn {
     bool counting = false;
     // The word of its seven-tile play, found while counting.
     QString worvane;
-    // Commands that save, open or close the game hold the turn while they run.
+    // Commands that save, open or close the game, and the options window, hold the turn.
     int holds = 0;
 };
 
@@ -62,8 +62,13 @@ void startComputerTurnIfDue(Program& program);
 // its timers are cancelled.
 void stopComputerTurn(Program& program);
 
-// While a command saves, opens or closes the game, the computer's turn is
-// stopped; afterwards it starts again if the computer is still to move.
+// While a command saves, opens or closes the game, or the options window is
+// open, the computer's turn is stopped; once every hold is released it starts
+// again if the computer is still to move.
+void holdComputerTurn(Program& program);
+void releaseComputerTurn(Program& program);
+
+// A hold for the time a command runs.
 class ComputerTurnHold {
 public:
     explicit ComputerTurnHold(Program& program);

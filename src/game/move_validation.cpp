@@ -134,7 +134,10 @@ void countAndCommit(Program& program)
     chooseMainWord(score);
     if (!firstWord && !joinsCommittedTile(game)) return refuse(program, notConnected());
 
-    warnUnknownWords(program, score);
+    if (!warnUnknownWords(program, score)) {
+        undoCountMarks(game);
+        return endCount(program);
+    }
     if (confirmTurn(program, score.points())) commitTurn(program, score);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/computer_turn.h"
 #include "game/program.h"
 #include "game/shell_view.h"
 #include "game/view_updates.h"
@@ -106,6 +107,8 @@ OptionsForm openOptions(Program& program)
 {
     moveFocusToSink(program);
     if (program.shell) program.shell->closeToolWindows();
+    // The computer does not play on while the word list or the bonus may change under it.
+    holdComputerTurn(program);
     program.optionsOpen = true;
     return optionsFormOf(program.settings);
 }
@@ -166,9 +169,14 @@ void switchWordList(Program& program, OptionsForm& form, int choice)
     program.settings.wordListChoice = static_cast<std::uint8_t>(choice);
     form.wordList = choice;
     program.platform.setBusy(true);
+    // Also when the window closes first, the computer plays on the new list only.
+    holdComputerTurn(program);
     runLater(program.platform, WordListDelayMs, [&program] {
         loadWordList(program);
-        runLater(program.platform, WordListDelayMs, [&program] { finishWordListSwitch(program); });
+        runLater(program.platform, WordListDelayMs, [&program] {
+            finishWordListSwitch(program);
+            releaseComputerTurn(program);
+        });
     });
 }
 
@@ -181,6 +189,7 @@ void closeOptions(Program& program, const OptionsForm& form)
     settings.soundOn = form.soundTicked ? 1 : 0;
     program.optionsOpen = false;
     settings.sevenTileBonus = static_cast<std::int16_t>(numberIn(form.bonusText));
+    releaseComputerTurn(program);
 }
 
 }  // namespace vorbix

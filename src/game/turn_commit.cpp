@@ -1,6 +1,7 @@
 #include "game/turn_commit.h"
 
 #include "dictionary/word_lookup.h"
+#include "game/error_trap.h"
 #include "game/fill_racks.h"
 #include "game/game_clock.h"
 #include "game/history.h"
@@ -20,6 +21,8 @@ namespace vorbix {
 namespace {
 
 constexpr std::uint8_t CheckingCancelled = 2;
+// Where a count of the computer's play is reported, as its other counts are.
+const QString ComputerCountLocation = QStringLiteral("108");
 
 void addMissing(const Program& program, const std::array<QString, BoardSize>& texts, QStringList& missing)
 {
@@ -106,18 +109,25 @@ void duplicateRule(Program& program, const WordScore& score)
 
 }  // namespace
 
-void warnUnknownWords(Program& program, const WordScore& score)
+bool warnUnknownWords(Program& program, const WordScore& score)
 {
-    // The computer's plays are words of the list.
-    if (program.settings.wordChecking == CheckingCancelled || program.computerTurn.counting) return;
+    if (program.settings.wordChecking == CheckingCancelled) return true;
     QStringList missing;
     addMissing(program, score.rowWords, missing);
     addMissing(program, score.columnWords, missing);
-    if (missing.isEmpty()) return;
+    if (missing.isEmpty()) return true;
+    // The computer plays the words of the list in use: any other is a fault of the game, not the player's to read.
+    if (program.computerTurn.counting) {
+        reportError(program, InternalError, ComputerCountLocation,
+                    QStringLiteral("The computer's play holds words missing from the word list: ") +
+                        missing.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        return false;
+    }
     QString text = QStringLiteral("Invalid word !") + LineBreak;
     for (const QString& word : missing) text += LineBreak + word;
     text += LineBreak + LineBreak + QStringLiteral("is not in the dictionnary.        ");
     program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
+    return true;
 }
 
 bool confirmTurn(Program& program, int points)

@@ -6,8 +6,10 @@ struct Program;
 struct WordScore;
 
 // Names in one warning the texts of two letters or more that the word list
-// does not hold; the play goes on whatever the answer.
-void warnUnknownWords(Program& program, const WordScore& score);
+// does not hold; a person's play goes on whatever the answer. A play of the
+// computer that holds such a text is a fault: reported in the error window,
+// and false, so that it is not committed.
+bool warnUnknownWords(Program& program, const WordScore& score);
 
 // FrmDial1: true when the player confirms the points. Otherwise the count is
 // undone and the tiles stay on the board for the player to change.

@@ -254,3 +254,70 @@ TEST(ComputerTurn, ItsWorvaneIsToldOnTheInfoLineWithoutABox)
               QStringLiteral("Computer made a worvane: RETAINS.") + LineBreak + QStringLiteral("Anne play."));
     EXPECT_EQ(game.currentPlayer, 1);
 }
+
+// The options window stops its turn as save and open do: its tiles go back,
+// and it plays again once the window is closed and a new list is loaded,
+// on that list, whichever comes last.
+TEST(ComputerTurn, OptionsStopItsTurnAndItPlaysOnTheListThenInUse)
+{
+    struct Case {
+        const char* shows;
+        bool closedBeforeTheLoad;
+    };
+    const Case cases[] = {{"closed after the list is loaded", false}, {"closed before the list is loaded", true}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.shows);
+        ComputerFixture f;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORBIX_DATA "/vorbix3.ret"), f.folder.filePath(QStringLiteral("vorbix3.ret"))));
+        f.setRacks("EEEEEEE", "CATSVVW");
+        const auto rackBefore = f.game().slotTile[2];
+        f.passToTheComputer();
+        f.platform.advance(300);
+        ASSERT_EQ(f.laidTiles().size(), 2u);
+
+        OptionsForm form = openOptions(f.program);
+        EXPECT_TRUE(f.laidTiles().empty());
+        EXPECT_EQ(f.game().slotTile[2], rackBefore);
+        f.platform.queueAnswer(MessageAnswer::Yes);
+        switchWordList(f.program, form, 3);
+        if (row.closedBeforeTheLoad) closeOptions(f.program, form);
+        f.platform.queueAnswer(MessageAnswer::Ok);
+        f.platform.advance(3000);
+        if (!row.closedBeforeTheLoad) {
+            EXPECT_TRUE(f.laidTiles().empty()) << "it waits while the window is open";
+            EXPECT_EQ(f.game().currentPlayer, 2);
+            closeOptions(f.program, form);
+            f.platform.advance(3000);
+        }
+
+        EXPECT_TRUE(f.platform.allAnswersUsed());
+        EXPECT_EQ(f.program.wordList.count(), 13230);
+        EXPECT_EQ(f.game().currentPlayer, 1) << "its turn started again and ended";
+        EXPECT_FALSE(f.game().history.last().contains(QStringLiteral("CATS")));
+        EXPECT_EQ(f.program.errorReport, ErrorReport{}) << f.program.errorReport.reason.toStdString();
+    }
+}
+
+// A play of the computer that the list does not hold is a fault of the game:
+// reported in the error window, never committed, and no box for the person.
+TEST(ComputerTurn, APlayMissingFromTheListIsReportedAndNotCommitted)
+{
+    ComputerFixture f;
+    f.setRacks("EEEEEEE", "CATSVVW");
+    f.passToTheComputer();
+    const std::size_t boxes = f.platform.shown.size();
+    f.platform.advance(300);
+    // The list changes under the laid tiles, its graph not built anew.
+    const QByteArray words = "AT\nTA\n";
+    f.program.wordList = *WordList::fromText(words, 2, LengthRanges{});
+    f.platform.advance(2000);
+
+    const GameState& game = f.game();
+    EXPECT_EQ(f.program.errorReport.location, QStringLiteral("108"));
+    EXPECT_TRUE(f.program.errorReport.reason.contains(QStringLiteral("CATS"))) << f.program.errorReport.reason.toStdString();
+    EXPECT_EQ(game.player2.score, 0);
+    EXPECT_EQ(rackCount(game, 2), 7);
+    EXPECT_TRUE(f.laidTiles().empty());
+    EXPECT_EQ(game.currentPlayer, 1);
+    EXPECT_EQ(f.platform.shown.size(), boxes);
+}
