@@ -33,8 +33,7 @@ struct VerbRow {
 
 constexpr std::array<VerbRow, 27> Verbs{{
     {"new", Verb::New, Arguments::New, "new training NAME | new classic NAME1 NAME2 | new duplicate NAME1 NAME2",
-     "starts a game from the start dialog; new classic NAME --computer LEVEL plays against the computer at a "
-     "level of the start dialog (beginner, club, expert...)"},
+     "starts a game; new classic NAME --computer LEVEL plays the computer"},
     {"board", Verb::Board, Arguments::None, "board", "prints the board, row A first, . for an empty square"},
     {"rack", Verb::Rack, Arguments::None, "rack", "prints the rack on display"},
     {"state", Verb::State, Arguments::None, "state", "prints the game's state as key: value lines"},
