@@ -210,6 +210,8 @@ TEST(ComputerTurn, TheBestPlaysSayTheGameIsOverWhileItsResultIsTold)
     f.program.settings.wordChecking = 2;
     f.setRacks("CAT", "VVWKQJX");
     f.leaveInBag(0);
+    for (int square = 1; square <= SquareCount; ++square)
+        if (tileOnSquare(f.game(), square) != NoTile) f.game().squareMark[square] = MarkPlayed;
     wordGraph(f.program);
     attachBestPlays(f.program, view);
     lay(f, "CAT", "I11");
