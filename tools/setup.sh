@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core openbox xdotool x11-utils
     clang libclang-rt-14-dev
-    xdg-utils libxcb1-dev
+    xdg-utils libxcb1-dev strace
     desktop-file-utils appstream dpkg-dev file
 )
 

@@ -2,14 +2,16 @@
 # Runs one scenario of the text front end: NAME.in is fed to vorbix-text in a
 # fresh folder holding the data files, and the whole transcript is compared
 # with NAME.out (a diff is printed when they differ), or written to it when
-# recording.
+# recording. The run has a home, data, settings and runtime folder of its own
+# in the work folder, so the player's files never change a transcript.
 #
 #   run_scenario.sh PROGRAM NAME.in WORK_FOLDER [--record]
 #
 # Lines at the head of NAME.in set the run (the program ignores them as comments):
 #   # seed N          the seed of the draws (default 1)
 #   # locale NAME     LC_ALL and LANG of the run (default C.UTF-8)
-#   # remove FILE     a data file left out of the folder
+#   # remove FILE     a data file left out of the folder, and out of every
+#                     other folder the run may read it from
 #   # open-racks      the computer's rack is shown (vorbix-text --open-racks)
 # Lines anywhere that the program must receive as raw bytes are written:
 #   #! repeat N TEXT  TEXT repeated N times, on one line
@@ -42,6 +44,23 @@ rm -rf "$work"
 mkdir -p "$work/folder"
 cp "$data/vorbix1.ret" "$data/vorbix3.ret" "$data/links.htm" "$data/coucou.wav" "$here/files/"* "$work/folder/"
 for file in "${removed[@]}"; do rm -f "$work/folder/$file"; done
+
+export HOME="$work/home"
+export XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_CACHE_HOME="$HOME/.cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# A folder without the chosen word list sends the run to the player's data
+# folder, given the files delivered beside the program: both then lack the
+# files the folder lacks, and the program runs from a folder of its own.
+if ((${#removed[@]})); then
+    cp -r "$work/folder" "$XDG_DATA_HOME/vorbix"
+    mkdir "$work/bin"
+    ln "$program" "$work/bin/" 2>/dev/null || cp "$program" "$work/bin/"
+    program="$work/bin/$(basename "$program")"
+fi
 
 while IFS= read -r line || [[ -n $line ]]; do
     case $line in
