@@ -14,7 +14,9 @@ int main(int argc, char* argv[])
     application.setDesktopFileName(QStringLiteral("vorbix"));
     application.setWindowIcon(vorbix::applicationIcon());
     vorbix::QtPlatform platform;
-    vorbix::Program program{platform, vorbix::enterPlayFolder(QStringLiteral(VORBIX_DELIVERED_FILES))};
+    const vorbix::PlayFolder folder = vorbix::enterPlayFolder(QStringLiteral(VORBIX_DELIVERED_FILES));
+    vorbix::Program program{platform, folder.path};
+    vorbix::usePlayFolder(program, folder);
     vorbix::Shell shell(program);
     if (!shell.start()) return 0;
     return application.exec();

@@ -1,17 +1,21 @@
 #include "game/play_folder.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
-#include <optional>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "dictionary/word_list_files.h"
 #include "game/game_clock.h"
 #include "game/links.h"
+#include "game/program.h"
+#include "storage/own_settings.h"
 #include "storage/settings.h"
 #include "storage/text_file.h"
 
@@ -33,6 +37,13 @@ bool holdsChosenWordList(const QString& folder)
     return list && QFileInfo(dataFilePath(folder, QString::fromLatin1(list->fileName))).isFile();
 }
 
+bool holdsReadableWordList(const QString& folder)
+{
+    return std::any_of(WordListFiles.begin(), WordListFiles.end(), [&](const WordListFile& list) {
+        return QFileInfo(dataFilePath(folder, QString::fromLatin1(list.fileName))).isReadable();
+    });
+}
+
 // The files delivered with the game that a play folder may be given. Only
 // these are ever written there, so no file of the player's own is touched.
 QStringList deliveredFileNames()
@@ -42,17 +53,36 @@ QStringList deliveredFileNames()
     return names;
 }
 
-// The copy keeps the delivered file's time, so that any later delivery, of
-// whatever date, is newer than it.
-void copyKeepingTime(const QString& from, const QString& to)
+QByteArray checksumOf(const QByteArray& bytes)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError || !replaceFile(to, bytes)) return;
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+std::optional<QByteArray> fileChecksum(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return std::nullopt;
+    return hash.result().toHex();
+}
+
+// The copy keeps the delivered file's time, so that any later delivery, of
+// whatever date, is newer than it. The bytes copied, or nothing on a failure.
+std::optional<QByteArray> copyKeepingTime(const QString& from, const QString& to)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(from);
+    if (!bytes || !replaceFile(to, *bytes)) return std::nullopt;
     QFile copy(to);
     if (copy.open(QIODevice::ReadWrite))
         copy.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
+    return bytes;
+}
+
+// A delivered file copied into the folder, its checksum remembered there.
+void deliverCopy(const QString& from, const QString& folder, const QString& name)
+{
+    if (const std::optional<QByteArray> bytes = copyKeepingTime(from, dataFilePath(folder, name)))
+        rememberDeliveredChecksum(dataFilePath(folder, OwnSettingsFileName), name, checksumOf(*bytes));
 }
 
 // Times are compared in whole seconds: a copy's time is set to the
@@ -62,45 +92,116 @@ bool olderThan(const QFileInfo& copy, const QFileInfo& delivered)
     return copy.lastModified().toSecsSinceEpoch() < delivered.lastModified().toSecsSinceEpoch();
 }
 
-void deliverFiles(const QString& delivered, const QString& folder)
+// A newer delivery replaces a copy still as it was delivered. A copy that
+// differs is the player's own (edited, or from before checksums were kept):
+// it stays, and the newer delivery is named once. True when it is to be named.
+bool renew(const QString& source, const QString& folder, const QString& name)
 {
+    const QString own = dataFilePath(folder, OwnSettingsFileName);
+    const std::optional<QByteArray> copy = fileChecksum(dataFilePath(folder, name));
+    if (copy && *copy == deliveredChecksum(own, name)) {
+        deliverCopy(source, folder, name);
+        return false;
+    }
+    const std::optional<QByteArray> delivery = fileChecksum(source);
+    if (!delivery) return false;
+    if (delivery == copy) {
+        rememberDeliveredChecksum(own, name, *delivery);
+        return false;
+    }
+    if (newerDeliveryTold(own, name) == *delivery) return false;
+    rememberNewerDeliveryTold(own, name, *delivery);
+    return true;
+}
+
+// The delivered files newer than a copy of the player's own, kept.
+QStringList deliverFiles(const QString& delivered, const QString& folder)
+{
+    QStringList newer;
     for (const QString& name : deliveredFileNames()) {
         const QFileInfo source(dataFilePath(delivered, name));
         const QFileInfo target(dataFilePath(folder, name));
         if (!source.isFile()) continue;
-        if (!target.exists() || (target.isFile() && olderThan(target, source)))
-            copyKeepingTime(source.filePath(), target.filePath());
+        if (!target.exists())
+            deliverCopy(source.filePath(), folder, name);
+        else if (target.isFile() && olderThan(target, source) && renew(source.filePath(), folder, name))
+            newer << source.filePath();
     }
     const QString settings = dataFilePath(delivered, SettingsFileName);
     const QString playerSettings = dataFilePath(folder, SettingsFileName);
     if (QFileInfo(settings).isFile() && !QFileInfo::exists(playerSettings)) copyKeepingTime(settings, playerSettings);
+    return newer;
+}
+
+PlayFolder stayInCurrent(const QString& current, const QString& delivered, const QString& fault)
+{
+    PlayFolder folder{current, fault, {}, {}};
+    if (holdsReadableWordList(delivered)) folder.deliveredLists = delivered;
+    return folder;
+}
+
+// Made with the system's own reason for a failure; no reason when it stands.
+QString makeFolder(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(path).toStdString(), error);
+    return error ? QString::fromLocal8Bit(error.message()) : QString();
+}
+
+QStringList playFolderNotes(const PlayFolder& folder)
+{
+    QStringList notes;
+    if (!folder.dataFolderFault.isEmpty()) {
+        QString note = QStringLiteral("Vorbix plays in the folder %1: %2.").arg(folder.path, folder.dataFolderFault);
+        if (!folder.deliveredLists.isEmpty())
+            note += QStringLiteral(" The word lists are read from %1.").arg(folder.deliveredLists);
+        notes << note;
+    }
+    for (const QString& delivery : folder.newerDeliveries) {
+        notes << QStringLiteral("A newer %1 came with the game: %2. Yours, in %3, differs from the one delivered "
+                                "before, so it is kept.")
+                     .arg(QFileInfo(delivery).fileName(), delivery, folder.path);
+    }
+    return notes;
 }
 
 }  // namespace
 
-QString preparePlayFolder(const QString& current, const QString& delivered, const QString& playerData)
+PlayFolder preparePlayFolder(const QString& current, const QString& delivered, const std::optional<QString>& playerData)
 {
-    if (holdsChosenWordList(current)) return current;
-    if (playerData.isEmpty() || !QDir().mkpath(playerData)) return current;
-    deliverFiles(delivered, playerData);
-    return playerData;
+    if (holdsChosenWordList(current)) return {current, {}, {}, {}};
+    if (!playerData) return stayInCurrent(current, delivered, QStringLiteral("no home folder is set (HOME)"));
+    if (const QString reason = makeFolder(*playerData); !reason.isEmpty()) {
+        return stayInCurrent(current, delivered,
+                             QStringLiteral("the data folder %1 can not be made (%2)").arg(*playerData, reason));
+    }
+    return {*playerData, {}, {}, deliverFiles(delivered, *playerData)};
 }
 
-QString playerDataFolder()
+std::optional<QString> playerDataFolder()
 {
-    // The application's data location under the installed name, the same for
-    // both programs whatever name their windows show.
-    const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    return data.filePath(QStringLiteral("vorbix"));
+    // A relative XDG_DATA_HOME is invalid and ignored; without a home folder
+    // there is no data folder at all, rather than one under the root.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(dataHome)) return QDir::cleanPath(dataHome + QStringLiteral("/vorbix"));
+    const QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home)) return std::nullopt;
+    return QDir::cleanPath(home + QStringLiteral("/.local/share/vorbix"));
 }
 
-QString enterPlayFolder(const QString& deliveredRelativeToProgram)
+PlayFolder enterPlayFolder(const QString& deliveredRelativeToProgram)
 {
     const QString delivered =
         QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(deliveredRelativeToProgram));
-    const QString folder = preparePlayFolder(QDir::currentPath(), delivered, playerDataFolder());
-    QDir::setCurrent(folder);
+    PlayFolder folder = preparePlayFolder(QDir::currentPath(), delivered, playerDataFolder());
+    QDir::setCurrent(folder.path);
     return folder;
+}
+
+void usePlayFolder(Program& program, const PlayFolder& folder)
+{
+    program.deliveredLists = folder.deliveredLists;
+    program.startUpNotes = playFolderNotes(folder);
 }
 
 }  // namespace vorbix

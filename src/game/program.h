@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,11 @@ struct Program {
     ShellView* shell = nullptr;
     // Where the data files are: the current directory of the run.
     QString directory;
+    // The delivered files, whose word lists are read when the directory lacks
+    // them: set only when the player's data folder could not be made.
+    QString deliveredLists;
+    // What the player is told at the start of the run, one text a box.
+    QStringList startUpNotes;
     Settings settings;
     // The game of the main window; none while no main window is open.
     std::optional<GameState> game;

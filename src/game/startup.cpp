@@ -17,6 +17,8 @@ bool beginStartUp(Program& program)
                                       MessageIcon::Warning, MessageButtons::Ok});
         return false;
     }
+    for (const QString& note : program.startUpNotes)
+        program.platform.showMessage({note, QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
     program.settings = readSettings(program.platform, program.settingsPath());
     return true;
 }

@@ -1,5 +1,7 @@
 #include "game/word_list_loading.h"
 
+#include <QFileInfo>
+
 #include "dictionary/word_list_files.h"
 #include "dictionary/word_list_reading.h"
 #include "game/error_report.h"
@@ -12,6 +14,15 @@
 namespace vorbix {
 
 namespace {
+
+// The play folder's list; the delivered one when the play folder lacks it and
+// the run could not make the player's data folder.
+QString wordListPath(const Program& program, const WordListFile& file)
+{
+    const QString own = dataFilePath(program.directory, QString::fromLatin1(file.fileName));
+    if (program.deliveredLists.isEmpty() || QFileInfo::exists(own)) return own;
+    return dataFilePath(program.deliveredLists, QString::fromLatin1(file.fileName));
+}
 
 void reportLoadFailure(Program& program, const ErrorCode& error)
 {
@@ -30,7 +41,7 @@ void loadWordList(Program& program)
 {
     const WordListFile* file = wordListFile(program.settings.wordListChoice);
     if (!file) return;
-    auto read = readWordList(dataFilePath(program.directory, QString::fromLatin1(file->fileName)), *file);
+    auto read = readWordList(wordListPath(program, *file), *file);
     if (auto* list = std::get_if<WordList>(&read)) {
         program.wordList = std::move(*list);
         rebuildWordGraph(program);

@@ -10,6 +10,8 @@ namespace {
 const QString TickKey = QStringLiteral("startDialog/playAgainstComputer");
 const QString LevelKey = QStringLiteral("startDialog/computerLevel");
 const QString SavedGamesGroup = QStringLiteral("savedGamesAgainstComputer/");
+const QString DeliveredGroup = QStringLiteral("deliveredCopies/");
+const QString NewerDeliveryGroup = QStringLiteral("newerDeliveriesTold/");
 
 QString savedGameKey(const QByteArray& savedGame)
 {
@@ -21,6 +23,19 @@ bool written(QSettings& settings)
 {
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QByteArray storedText(const QString& path, const QString& key)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    return settings.value(key).toString().toLatin1();
+}
+
+bool storeText(const QString& path, const QString& key, const QByteArray& text)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(key, QString::fromLatin1(text));
+    return written(settings);
 }
 
 }  // namespace
@@ -54,6 +69,26 @@ bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame,
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(savedGameKey(savedGame), levelName(level));
     return written(settings);
+}
+
+QByteArray deliveredChecksum(const QString& path, const QString& fileName)
+{
+    return storedText(path, DeliveredGroup + fileName);
+}
+
+bool rememberDeliveredChecksum(const QString& path, const QString& fileName, const QByteArray& checksum)
+{
+    return storeText(path, DeliveredGroup + fileName, checksum);
+}
+
+QByteArray newerDeliveryTold(const QString& path, const QString& fileName)
+{
+    return storedText(path, NewerDeliveryGroup + fileName);
+}
+
+bool rememberNewerDeliveryTold(const QString& path, const QString& fileName, const QByteArray& checksum)
+{
+    return storeText(path, NewerDeliveryGroup + fileName, checksum);
 }
 
 }  // namespace vorbix

@@ -33,4 +33,17 @@ std::optional<ComputerLevel> savedGameComputer(const QString& path, const QByteA
 // False when the file could not be written.
 bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame, ComputerLevel level);
 
+// The checksum of a delivered file as it was copied into the data folder, so
+// that a copy the player changed since is told from one still as delivered.
+// Empty when none was stored.
+QByteArray deliveredChecksum(const QString& path, const QString& fileName);
+// False when the file could not be written.
+bool rememberDeliveredChecksum(const QString& path, const QString& fileName, const QByteArray& checksum);
+
+// The checksum of the newer delivery the player was last told of, beside a
+// copy of his own that was kept. Empty when none was stored.
+QByteArray newerDeliveryTold(const QString& path, const QString& fileName);
+// False when the file could not be written.
+bool rememberNewerDeliveryTold(const QString& path, const QString& fileName, const QByteArray& checksum);
+
 }  // namespace vorbix

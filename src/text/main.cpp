@@ -90,10 +90,11 @@ int main(int argc, char* argv[])
     }
     const std::uint64_t seed = arguments.seeded ? arguments.seed : std::random_device{}();
     const QDateTime start = arguments.seeded ? SeededStart : QDateTime::currentDateTime();
-    const QString folder = vorbix::enterPlayFolder(QStringLiteral(VORBIX_DELIVERED_FILES));
+    const vorbix::PlayFolder folder = vorbix::enterPlayFolder(QStringLiteral(VORBIX_DELIVERED_FILES));
     vorbix::TextConsole console(stdin, stdout, arguments.echo);
-    vorbix::TextPlatform platform(console, folder, seed, start);
-    vorbix::Program program{platform, folder};
+    vorbix::TextPlatform platform(console, folder.path, seed, start);
+    vorbix::Program program{platform, folder.path};
+    vorbix::usePlayFolder(program, folder);
     // Commands run one after the other: the computer's turn waits for the engine's graph.
     program.waitForWordGraph = true;
     vorbix::TextSession session(console, platform, program, arguments.openRacks);

@@ -5,9 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
+#include <ranges>
+
 #include "game/play_folder.h"
+#include "game/program.h"
+#include "game/startup.h"
+#include "platform/scripted_platform.h"
+#include "storage/own_settings.h"
 #include "storage/settings.h"
 
 using namespace vorbix;
@@ -25,7 +32,7 @@ const QStringList DeliveredNames{QStringLiteral("vorbix1.ret"), QStringLiteral("
 // The folders of one start: where the program was started, the install's
 // delivered files (one short text each), and the player's data folder, not
 // yet made.
-class PlayFolder : public ::testing::Test {
+class PlayFolderStart : public ::testing::Test {
 protected:
     QTemporaryDir root;
     QString current = folder(QStringLiteral("current"));
@@ -59,12 +66,21 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
 
-    QString prepare() const { return preparePlayFolder(current, delivered, player); }
+    QString prepare() const { return start().path; }
+    PlayFolder start() const { return preparePlayFolder(current, delivered, player); }
+
+    // A copy delivered by an earlier start: its checksum is remembered.
+    void deliveredBefore(const QString& name, const QByteArray& bytes, const QDateTime& time) const
+    {
+        write(player, name, bytes, time);
+        ASSERT_TRUE(rememberDeliveredChecksum(QDir(player).filePath(OwnSettingsFileName), name,
+                                              QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+    }
 };
 
 }  // namespace
 
-TEST_F(PlayFolder, CurrentFolderHoldingTheChosenListIsPlayedInAndNothingIsCopied)
+TEST_F(PlayFolderStart, CurrentFolderHoldingTheChosenListIsPlayedInAndNothingIsCopied)
 {
     struct Case {
         const char* what;
@@ -91,7 +107,7 @@ TEST_F(PlayFolder, CurrentFolderHoldingTheChosenListIsPlayedInAndNothingIsCopied
     }
 }
 
-TEST_F(PlayFolder, FolderWithoutTheChosenListSendsThePlayToTheDataFolder)
+TEST_F(PlayFolderStart, FolderWithoutTheChosenListSendsThePlayToTheDataFolder)
 {
     // The settings choose Spanish; only the English list stands here.
     write(current, SettingsFileName,
@@ -103,7 +119,7 @@ TEST_F(PlayFolder, FolderWithoutTheChosenListSendsThePlayToTheDataFolder)
     EXPECT_EQ(read(current, QStringLiteral("vorbix1.ret")), "a list");
 }
 
-TEST_F(PlayFolder, FirstStartMakesTheDataFolderWithEveryDeliveredFile)
+TEST_F(PlayFolderStart, FirstStartMakesTheDataFolderWithEveryDeliveredFile)
 {
     EXPECT_EQ(prepare(), player);
 
@@ -113,10 +129,12 @@ TEST_F(PlayFolder, FirstStartMakesTheDataFolderWithEveryDeliveredFile)
         // The copy keeps the delivered time, so that any later delivery is newer.
         EXPECT_EQ(QFileInfo(QDir(player).filePath(name)).lastModified(), Delivered);
     }
-    EXPECT_EQ(QDir(player).entryList(QDir::Files).size(), DeliveredNames.size());
+    // Beside them, the program's own settings, with the checksum of each copy.
+    EXPECT_EQ(QDir(player).entryList(QDir::Files).size(), DeliveredNames.size() + 1);
+    EXPECT_FALSE(deliveredChecksum(QDir(player).filePath(OwnSettingsFileName), QStringLiteral("vorbix1.ret")).isEmpty());
 }
 
-TEST_F(PlayFolder, OlderDeliveredCopiesAreRenewedAndThePlayersFilesKept)
+TEST_F(PlayFolderStart, OlderDeliveredCopiesAreRenewedAndThePlayersFilesKept)
 {
     QDir().mkpath(player);
     struct File {
@@ -136,6 +154,8 @@ TEST_F(PlayFolder, OlderDeliveredCopiesAreRenewedAndThePlayersFilesKept)
         {QStringLiteral("game.par"), "the player's saved game", Earlier, "the player's saved game"},
     };
     for (const File& file : files) write(player, file.name, file.bytes, file.time);
+    // The word lists and the page as an earlier start delivered them.
+    for (const File& file : files | std::views::take(3)) deliveredBefore(file.name, file.bytes, file.time);
     write(delivered, QStringLiteral("vorbhi1.ret"), "a delivered table", Later);
 
     EXPECT_EQ(prepare(), player);
@@ -147,7 +167,7 @@ TEST_F(PlayFolder, OlderDeliveredCopiesAreRenewedAndThePlayersFilesKept)
     EXPECT_EQ(read(player, QStringLiteral("vorbix2.ret")), "delivered vorbix2.ret");
 }
 
-TEST_F(PlayFolder, SecondStartCopiesNothingAgain)
+TEST_F(PlayFolderStart, SecondStartCopiesNothingAgain)
 {
     ASSERT_EQ(prepare(), player);
     write(player, QStringLiteral("vorbix1.ret"), "same time, other bytes", Delivered);
@@ -156,13 +176,13 @@ TEST_F(PlayFolder, SecondStartCopiesNothingAgain)
     EXPECT_EQ(read(player, QStringLiteral("vorbix1.ret")), "same time, other bytes");
 }
 
-TEST_F(PlayFolder, DataFolderThatCannotBeMadeLeavesThePlayInTheCurrentFolder)
+TEST_F(PlayFolderStart, DataFolderThatCannotBeMadeLeavesThePlayInTheCurrentFolder)
 {
     // A plain file where a folder of the path should be.
     write(root.path(), QStringLiteral("home"), "not a folder", Earlier);
 
     EXPECT_EQ(prepare(), current);
-    EXPECT_EQ(preparePlayFolder(current, delivered, QString()), current);
+    EXPECT_EQ(preparePlayFolder(current, delivered, std::nullopt).path, current);
 }
 
 TEST(PlayerDataFolder, IsNamedVorbixUnderTheDesktopsDataFolderWhateverTheWindowsAreCalled)
@@ -174,11 +194,93 @@ TEST(PlayerDataFolder, IsNamedVorbixUnderTheDesktopsDataFolderWhateverTheWindows
     for (const QString& name : {QStringLiteral("Vorbix"), QStringLiteral("vorbix-text")}) {
         SCOPED_TRACE(name.toStdString());
         QCoreApplication::setApplicationName(name);
-        EXPECT_EQ(playerDataFolder(), home.filePath(QStringLiteral("vorbix")));
+        EXPECT_EQ(playerDataFolder(), std::optional(home.filePath(QStringLiteral("vorbix"))));
     }
     QCoreApplication::setApplicationName(savedName);
     if (savedDataHome.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", savedDataHome);
+}
+
+TEST_F(PlayFolderStart, NewerDeliveryReplacesOnlyACopyStillAsDelivered)
+{
+    const QString list = QStringLiteral("vorbix1.ret");
+    const QByteArray checksumOfOld = QCryptographicHash::hash("old list", QCryptographicHash::Sha256).toHex();
+    struct Case {
+        const char* what;
+        QByteArray copy;
+        QByteArray remembered;  // the checksum of the earlier delivery; empty: none
+        QByteArray expected;
+        bool told;
+    };
+    const std::vector<Case> cases{
+        {"still as delivered", "old list", checksumOfOld, "new list", false},
+        {"edited since it was delivered", "edited list", checksumOfOld, "edited list", true},
+        {"delivered before checksums were kept", "old list", {}, "old list", true},
+        {"already the newer delivery's bytes", "new list", {}, "new list", false},
+    };
+    write(delivered, list, "new list", Delivered);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(player).removeRecursively();
+        QDir().mkpath(player);
+        write(player, list, c.copy, Earlier);
+        if (!c.remembered.isEmpty())
+            rememberDeliveredChecksum(QDir(player).filePath(OwnSettingsFileName), list, c.remembered);
+
+        const PlayFolder folder = start();
+
+        EXPECT_EQ(read(player, list), c.expected);
+        EXPECT_EQ(folder.newerDeliveries,
+                  c.told ? QStringList{QDir(delivered).filePath(list)} : QStringList{});
+    }
+}
+
+TEST_F(PlayFolderStart, KeptCopyIsToldOfOnceForEachNewerDelivery)
+{
+    const QString list = QStringLiteral("vorbix3.ret");
+    const QStringList toldOfDelivery{QDir(delivered).filePath(list)};
+    // The first start delivers every file; the player then edits the Spanish list.
+    ASSERT_EQ(prepare(), player);
+    write(player, list, "the player's words", Delivered.addDays(1));
+
+    write(delivered, list, "a newer list", Later);
+    EXPECT_EQ(start().newerDeliveries, toldOfDelivery);
+    EXPECT_TRUE(start().newerDeliveries.isEmpty());
+    write(delivered, list, "a newer list still", Later.addDays(1));
+    EXPECT_EQ(start().newerDeliveries, toldOfDelivery);
+    EXPECT_TRUE(start().newerDeliveries.isEmpty());
+
+    EXPECT_EQ(read(player, list), "the player's words");
+    // The English list, untouched since the first start, follows every delivery.
+    write(delivered, QStringLiteral("vorbix1.ret"), "a newer English list", Later);
+    EXPECT_TRUE(start().newerDeliveries.isEmpty());
+    EXPECT_EQ(read(player, QStringLiteral("vorbix1.ret")), "a newer English list");
+}
+
+TEST_F(PlayFolderStart, StartUpShowsWhatThePlayerIsToldOfThePlayFolder)
+{
+    ScriptedPlatform platform;
+    Program program{platform, current};
+    PlayFolder folder{current, QStringLiteral("no home folder is set (HOME)"), delivered,
+                      {QDir(delivered).filePath(QStringLiteral("vorbix3.ret"))}};
+    usePlayFolder(program, folder);
+    for (int box = 0; box < 3; ++box) platform.queueAnswer(MessageAnswer::Ok);
+
+    ASSERT_TRUE(beginStartUp(program));
+
+    ASSERT_EQ(platform.shown.size(), 3u);
+    EXPECT_EQ(platform.shown[0].text, QStringLiteral("Vorbix plays in the folder %1: no home folder is set (HOME). "
+                                                     "The word lists are read from %2.")
+                                          .arg(current, delivered));
+    EXPECT_EQ(platform.shown[1].text, QStringLiteral("A newer vorbix3.ret came with the game: %1/vorbix3.ret. Yours, "
+                                                     "in %2, differs from the one delivered before, so it is kept.")
+                                          .arg(delivered, current));
+    for (const ShownBox& box : {platform.shown[0], platform.shown[1]}) {
+        EXPECT_EQ(box.title, QStringLiteral("Vorbix"));
+        EXPECT_EQ(box.icon, MessageIcon::Warning);
+    }
+    EXPECT_EQ(platform.shown[2].text, QStringLiteral("The files ''Option.ret'' can not be loaded."));
+    EXPECT_EQ(program.deliveredLists, delivered);
 }

@@ -102,6 +102,25 @@ TEST_F(LoadWordList, AWholeFileBecomesTheListInUse)
     EXPECT_FALSE(program.wordListMissing);
 }
 
+TEST_F(LoadWordList, WithoutADataFolderTheDeliveredListsAreReadWhereThePlayFolderLacksOne)
+{
+    QTemporaryDir delivered;
+    QFile deliveredSpanish(QDir(delivered.path()).filePath(QString::fromLatin1(WordListFiles[2].fileName)));
+    ASSERT_TRUE(deliveredSpanish.open(QIODevice::WriteOnly));
+    deliveredSpanish.write(listText(WordListFiles[2], WordListFiles[2].count));
+    deliveredSpanish.close();
+    program.deliveredLists = delivered.path();
+
+    load(3);
+    expectSpanishInUse();
+    expectNothingReported();
+
+    // A list of the play folder's own comes first.
+    write(3, listText(WordListFiles[2], 13229));
+    load(3);
+    EXPECT_EQ(program.errorReport.number, InputPastEndOfFile.number);
+}
+
 TEST_F(LoadWordList, ALineThatIsNotALetterWordIsKeptAsItStands)
 {
     QByteArray text = listText(WordListFiles[2], 13230);
