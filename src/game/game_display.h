@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/premiums.h"
+#include "model/square.h"
 #include "model/tiles.h"
 
 namespace vorbix {
@@ -37,6 +38,16 @@ struct GameDisplay {
     QString gameClock = QStringLiteral("00:00:00");
     // The squares outlined on the board: those of the play selected in the "Best plays" window.
     std::vector<int> outlinedSquares;
+    // The board's typing cursor: where it stands, whether it points down, and whether it shows.
+    int cursorSquare = CentreSquare;
+    bool cursorDown = false;
+    bool cursorShown = false;
+    // The tiles laid this turn, in the order they were laid: Backspace takes back the last one.
+    std::vector<int> laidOrder;
+    // The squares of the last committed play, framed until the next turn is committed.
+    std::vector<int> lastPlay;
+    // How many times "Shuffle" mixed a rack in this game: each mix differs from the one before.
+    int shuffles = 0;
 
     bool isEnabled(GameCommand command) const { return enabled[static_cast<int>(command)]; }
     void setEnabled(GameCommand command, bool on) { enabled[static_cast<int>(command)] = on; }

@@ -168,6 +168,7 @@ void skipTurn(Program& program)
         addHistoryLine(program, TurnRecord::pass(game.turnNumber, moverName(game)).line());
     });
     step([&] { startTurnClockLater(program); });
+    program.display.lastPlay.clear();
     step([&] {
         handOverTurn(program);
         showRackOfCurrentPlayer(program);
@@ -189,6 +190,7 @@ void tradeTiles(Program& program, int rack, const QString& letters)
                                   : TurnRecord::onePlayerExchange(game.turnNumber);
     addHistoryLine(program, record.line());
     startTurnClockLater(program);
+    program.display.lastPlay.clear();
     if (game.mode == GameMode::Classic)
         handOverTurn(program);
     else

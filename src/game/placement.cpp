@@ -1,5 +1,7 @@
 #include "game/placement.h"
 
+#include <vector>
+
 #include "game/error_trap.h"
 #include "game/program.h"
 #include "game/view_updates.h"
@@ -27,6 +29,17 @@ char askBlankLetter(Platform& platform)
     }
 }
 
+// Keeps the order in which this turn's tiles were laid, those still on the board only.
+void rememberLaid(Program& program, int tile)
+{
+    const GameState& game = *program.game;
+    std::vector<int>& order = program.display.laidOrder;
+    std::erase_if(order, [&](int each) {
+        return each == tile || game.tiles[each].locked || game.tiles[each].location.place != Place::OnBoard;
+    });
+    order.push_back(tile);
+}
+
 void sendBackToRack(Program& program, int tile)
 {
     const int rack = rackOfCurrentPlayer(*program.game);
@@ -43,6 +56,7 @@ bool layOnSquare(Program& program, int tile, int square, LetterSource blankLette
     moveToSquare(game, tile, square);
     if (isBlank(tile)) game.tiles[tile].assignedLetter = blankLetter();
     program.display.tileMark[tile] = kindOf(square);
+    rememberLaid(program, tile);
 
     if (!game.firstTurnDone)
         program.display.infoLine = QStringLiteral("Once your word is placed on the board, click on ''Count the points''");

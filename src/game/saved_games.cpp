@@ -136,6 +136,9 @@ void restoreDisplay(Program& program, const SavedGame& saved, const ChosenFile& 
         display.infoLine = LineBreak + QStringLiteral("Registered the") + LineBreak + fileDate(program, file.path) +
                            QStringLiteral("  at  ") + fileTimeOfDay(program, file.path);
     display.tileMark.fill(SquareKind::Plain);
+    // A saved game does not tell which tiles its last turn laid.
+    display.lastPlay.clear();
+    display.laidOrder.clear();
     display.rackLetters = {QString(), saved.rackLetters1, saved.rackLetters2};
     // The opened game's time shows at once, also for a finished game, whose clock no longer ticks.
     display.gameClock = game.gameTime;

@@ -30,12 +30,15 @@ void addMissing(const Program& program, const std::array<QString, BoardSize>& te
         if (text.size() >= 2 && !isWordValid(program.wordList, text)) missing << text;
 }
 
-// The tiles of the turn become committed ones.
-void lockBoardTiles(GameState& game)
+// The tiles of the turn become committed ones, and the play the board frames.
+void lockBoardTiles(GameState& game, GameDisplay& display)
 {
+    display.lastPlay.clear();
+    display.cursorShown = false;
     for (int square = 1; square <= SquareCount; ++square) {
         const int tile = tileOnSquare(game, square);
         if (tile == NoTile) continue;
+        if (!game.tiles[tile].locked) display.lastPlay.push_back(square);
         game.tiles[tile].locked = true;
         game.squareMark[square] = MarkPlayed;
     }
@@ -155,7 +158,7 @@ void commitTurn(Program& program, const WordScore& score)
     game.turnClockRunning = false;
     game.unsavedChanges = true;
     program.display.setEnabled(GameCommand::SaveGame, true);
-    lockBoardTiles(game);
+    lockBoardTiles(game, program.display);
     switch (game.mode) {
     case GameMode::Training: trainingRule(program, score); break;
     case GameMode::Classic: classicRule(program, score); break;

@@ -113,6 +113,15 @@ void moveToSlot(GameState& game, int tile, int rack, int slot)
     game.slotTile[rack][slot] = tile;
 }
 
+void arrangeRack(GameState& game, int rack, const std::array<int, RackSize + 1>& order)
+{
+    for (int slot = 1; slot <= RackSize; ++slot) {
+        const int tile = order[slot];
+        game.slotTile[rack][slot] = tile;
+        if (tile != NoTile) game.tiles[tile].location = {Place::OnRack, rack, slot, 0};
+    }
+}
+
 void returnToBag(GameState& game, int tile, BagPlace place)
 {
     leavePlace(game, tile);

@@ -125,6 +125,8 @@ QString slotOrderLetters(const GameState& game, int rack);
 void moveToSquare(GameState& game, int tile, int square);
 void moveToSlot(GameState& game, int tile, int rack, int slot);
 void returnToBag(GameState& game, int tile, BagPlace place = BagPlace::Home);
+// The tiles of a rack put in another order: slot by slot (index 0 unused), NoTile for an empty slot.
+void arrangeRack(GameState& game, int rack, const std::array<int, RackSize + 1>& order);
 
 Player& playerOf(GameState& game, int number);
 const Player& playerOf(const GameState& game, int number);

@@ -10,8 +10,12 @@ namespace {
 const QString TickKey = QStringLiteral("startDialog/playAgainstComputer");
 const QString LevelKey = QStringLiteral("startDialog/computerLevel");
 const QString SavedGamesGroup = QStringLiteral("savedGamesAgainstComputer/");
+<<<<<<< HEAD
 const QString DeliveredGroup = QStringLiteral("deliveredCopies/");
 const QString NewerDeliveryGroup = QStringLiteral("newerDeliveriesTold/");
+=======
+const QString WindowsGroup = QStringLiteral("windows/");
+>>>>>>> 91d8fc9 (Plays typed on the board, the last play framed, the unseen tiles, the rack put in order by hand, and a main window that grows with its size)
 
 QString savedGameKey(const QByteArray& savedGame)
 {
@@ -71,6 +75,7 @@ bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame,
     return written(settings);
 }
 
+<<<<<<< HEAD
 QByteArray deliveredChecksum(const QString& path, const QString& fileName)
 {
     return storedText(path, DeliveredGroup + fileName);
@@ -89,6 +94,23 @@ QByteArray newerDeliveryTold(const QString& path, const QString& fileName)
 bool rememberNewerDeliveryTold(const QString& path, const QString& fileName, const QByteArray& checksum)
 {
     return storeText(path, NewerDeliveryGroup + fileName, checksum);
+=======
+std::optional<WindowPlace> readWindowPlace(const QString& path, const QString& window)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    const QRect geometry = settings.value(WindowsGroup + window + QStringLiteral("/geometry")).toRect();
+    if (!geometry.isValid()) return std::nullopt;
+    return WindowPlace{geometry, settings.value(WindowsGroup + window + QStringLiteral("/maximised")).toString() ==
+                                     QLatin1String("true")};
+}
+
+bool writeWindowPlace(const QString& path, const QString& window, const WindowPlace& place)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(WindowsGroup + window + QStringLiteral("/geometry"), place.geometry);
+    settings.setValue(WindowsGroup + window + QStringLiteral("/maximised"), place.maximised);
+    return written(settings);
+>>>>>>> 91d8fc9 (Plays typed on the board, the last play framed, the unseen tiles, the rack put in order by hand, and a main window that grows with its size)
 }
 
 }  // namespace vorbix

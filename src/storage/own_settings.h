@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -33,6 +34,7 @@ std::optional<ComputerLevel> savedGameComputer(const QString& path, const QByteA
 // False when the file could not be written.
 bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame, ComputerLevel level);
 
+<<<<<<< HEAD
 // The checksum of a delivered file as it was copied into the data folder, so
 // that a copy the player changed since is told from one still as delivered.
 // Empty when none was stored.
@@ -45,5 +47,19 @@ bool rememberDeliveredChecksum(const QString& path, const QString& fileName, con
 QByteArray newerDeliveryTold(const QString& path, const QString& fileName);
 // False when the file could not be written.
 bool rememberNewerDeliveryTold(const QString& path, const QString& fileName, const QByteArray& checksum);
+=======
+// Where the player left a window: its place on the desktop, and whether it was maximised.
+struct WindowPlace {
+    QRect geometry;
+    bool maximised = false;
+
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// None when the window's place was never stored, or not as a place.
+std::optional<WindowPlace> readWindowPlace(const QString& path, const QString& window);
+// False when the file could not be written.
+bool writeWindowPlace(const QString& path, const QString& window, const WindowPlace& place);
+>>>>>>> 91d8fc9 (Plays typed on the board, the last play framed, the unseen tiles, the rack put in order by hand, and a main window that grows with its size)
 
 }  // namespace vorbix

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <optional>
@@ -19,7 +20,7 @@ namespace vorbix {
 namespace {
 
 // How a verb reads its arguments.
-enum class Arguments { None, New, SlotSquare, SquareSlot, SlotSlot, Mode, Word, Text, Option, Seconds, Plays };
+enum class Arguments { None, New, SlotSquare, SquareSlot, SlotSlot, Mode, Word, Text, Option, Seconds, Plays, Play };
 
 struct VerbRow {
     const char* name;
@@ -31,7 +32,7 @@ struct VerbRow {
     const char* help;
 };
 
-constexpr std::array<VerbRow, 27> Verbs{{
+constexpr std::array<VerbRow, 30> Verbs{{
     {"new", Verb::New, Arguments::New, "new training NAME | new classic NAME1 NAME2 | new duplicate NAME1 NAME2",
      "starts a game; new classic NAME --computer LEVEL plays the computer"},
     {"board", Verb::Board, Arguments::None, "board", "prints the board, row A first, . for an empty square"},
@@ -39,7 +40,7 @@ constexpr std::array<VerbRow, 27> Verbs{{
     {"state", Verb::State, Arguments::None, "state", "prints the game's state as key: value lines"},
     {"place", Verb::Place, Arguments::SlotSquare, "place SLOT SQUARE", "lays the tile of a slot on a square (1 to 225 or H8)"},
     {"take", Verb::Take, Arguments::SquareSlot, "take SQUARE SLOT", "takes a tile of this turn back to a free slot"},
-    {"slot", Verb::Slot, Arguments::SlotSlot, "slot FROM TO", "moves a tile inside the rack"},
+    {"slot", Verb::Slot, Arguments::SlotSlot, "slot FROM TO", "moves a tile inside the rack, onto a free slot or another tile"},
     {"count", Verb::Count, Arguments::None, "count", "Count the points"},
     {"return", Verb::Return, Arguments::None, "return", "Letters on the rack"},
     {"pass", Verb::Pass, Arguments::None, "pass", "Skip your turn"},
@@ -60,6 +61,10 @@ constexpr std::array<VerbRow, 27> Verbs{{
     {"quit", Verb::Quit, Arguments::None, "quit", "ends at once, nothing written"},
     {"top", Verb::Top, Arguments::Plays, "top N", "lists the N best plays of the player to move"},
     {"hint", Verb::Hint, Arguments::None, "hint", "tells the best play's points and whether one lays seven tiles"},
+    {"play", Verb::Play, Arguments::Play, "play WORD SQUARE DIRECTION",
+     "lays a word across or down as typed on the board, a to z for a blank"},
+    {"shuffle", Verb::Shuffle, Arguments::None, "shuffle", "Shuffle: the rack in another order"},
+    {"unseen", Verb::Unseen, Arguments::None, "unseen", "lists the tiles the player to move cannot see"},
 }};
 
 // What a setting accepts from the text; the options window's own steps judge the rest.
@@ -250,6 +255,29 @@ Parsed twoPlaces(Command command, const QStringList& arguments, bool squareFirst
     return command;
 }
 
+const QStringList Directions{QStringLiteral("across"), QStringLiteral("down")};
+
+bool isPlayedWord(const QString& word)
+{
+    if (word.isEmpty() || word.size() > BoardSize) return false;
+    return std::all_of(word.begin(), word.end(), [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
+}
+
+// play WORD SQUARE DIRECTION: letters A to Z, a lower-case one for a blank.
+Parsed playedWord(Command command, const QStringList& arguments)
+{
+    if (!isPlayedWord(arguments[0]))
+        return ReadError{quoted(arguments[0]) + QStringLiteral(" is not a word of 1 to 15 letters A to Z (a to z for a blank)")};
+    const std::optional<int> square = squareOf(arguments[1]);
+    if (!square) return notASquare(arguments[1]);
+    const qsizetype direction = Directions.indexOf(arguments[2].toLower());
+    if (direction < 0) return ReadError{quoted(arguments[2]) + QStringLiteral(" is not a direction (across or down)")};
+    command.texts = {arguments[0]};
+    command.first = *square;
+    command.second = static_cast<int>(direction);
+    return command;
+}
+
 const QString ComputerOption = QStringLiteral("--computer");
 
 // new classic NAME --computer LEVEL: the name's player against the computer.
@@ -361,6 +389,9 @@ Parsed argumentsOf(const VerbRow& row, const QStringList& arguments)
         command.first = *seconds;
         return command;
     }
+    case Arguments::Play:
+        if (auto error = expect(3)) return *error;
+        return playedWord(command, arguments);
     case Arguments::Plays: {
         if (auto error = expect(1)) return *error;
         const std::optional<int> plays = numberOf(arguments[0]);
@@ -465,6 +496,7 @@ QString printCommand(const Command& command)
     }
     case Arguments::Seconds:
     case Arguments::Plays: words << QString::number(command.first); break;
+    case Arguments::Play: words << command.texts << QString::number(command.first) << Directions.value(command.second); break;
     }
     return words.join(QLatin1Char(' '));
 }

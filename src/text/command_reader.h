@@ -49,6 +49,9 @@ enum class Verb {
     Quit,
     Top,
     Hint,
+    Play,
+    Shuffle,
+    Unseen,
 };
 
 // The thirteen settings fields, by the names the options take.
@@ -74,10 +77,10 @@ struct Command {
     GameMode mode = GameMode::Training;
     // place: slot, square; take: square, slot; slot: from, to; tick: seconds;
     // option: the number of a numeric field, or minutes and seconds of a reminder;
-    // top: how many plays.
+    // top: how many plays; play: the square, then 0 across or 1 down.
     int first = 0;
     int second = 0;
-    // new: the names; lookup: the word; find: the text; option: the value of a name field.
+    // new: the names; lookup, play: the word; find: the text; option: the value of a name field.
     QStringList texts;
     SettingName setting = SettingName::TrainingName;
     // new classic NAME --computer LEVEL: the computer plays the second player.

@@ -8,6 +8,9 @@
 #include "game/pass_and_exchange.h"
 #include "game/placement.h"
 #include "game/program.h"
+#include "game/rack_order.h"
+#include "game/typed_play.h"
+#include "game/unseen_tiles.h"
 #include "game/saved_games.h"
 #include "game/word_finder_search.h"
 #include "model/text_columns.h"
@@ -90,6 +93,19 @@ void TextSession::execute(const Command& command)
     case Verb::Close: closeWindow(); return;
     case Verb::Top: showTopPlays(command.first); return;
     case Verb::Hint: showHint(); return;
+    case Verb::Play: playWord(command.texts.value(0), command.first, command.second == 1); return;
+    case Verb::Shuffle:
+        if (!shuffleRack(program)) refuse(QStringLiteral("no rack is played from now"));
+        return;
+    case Verb::Unseen: {
+        const UnseenTiles unseen = unseenTiles(game);
+        print({QStringLiteral("unseen: %1; vowels %2, consonants %3, bag %4")
+                   .arg(letterCounts(unseen))
+                   .arg(unseen.vowels)
+                   .arg(unseen.consonants)
+                   .arg(unseen.bag)});
+        return;
+    }
     default: return;
     }
 }
@@ -145,9 +161,34 @@ void TextSession::take(int square, int slot)
     }
 }
 
+// On another tile of the rack the tile takes that slot, the tiles between closing up.
 void TextSession::moveInRack(int from, int to)
 {
-    if (const int tile = tileToPickUp(from)) dropOnFreeSlot(tile, shownRack(program.display), to);
+    const int tile = tileToPickUp(from);
+    if (tile == NoTile) return;
+    const int rack = shownRack(program.display);
+    if (from != to && tileInSlot(*program.game, rack, to) != NoTile && vorbix::moveInRack(program, tile, rack, to)) return;
+    dropOnFreeSlot(tile, rack, to);
+}
+
+void TextSession::playWord(const QString& word, int square, bool down)
+{
+    const std::optional<WordRefusal> refusal = layWord(program, word, square, down);
+    if (!refusal) return;
+    using Reason = WordRefusal::Reason;
+    switch (refusal->reason) {
+    case Reason::NoRackInPlay: refuse(QStringLiteral("no rack is played from now")); return;
+    case Reason::OffBoard: refuse(QStringLiteral("the word runs off the board")); return;
+    case Reason::OtherLetter:
+        refuse(QStringLiteral("square ") + squareName(refusal->square) + QStringLiteral(" holds another letter, ") +
+               refusal->letter);
+        return;
+    case Reason::MissingLetter: refuse(QStringLiteral("the rack has no ") + refusal->letter); return;
+    case Reason::MissingBlank:
+        refuse(QStringLiteral("the rack has no blank for ") + refusal->letter);
+        return;
+    case Reason::NoNewTile: refuse(QStringLiteral("the word lays no tile")); return;
+    }
 }
 
 void TextSession::dropOnFreeSlot(int tile, int rack, int slot)

@@ -37,6 +37,7 @@ private:
     void place(int slot, int square);
     void take(int square, int slot);
     void moveInRack(int from, int to);
+    void playWord(const QString& word, int square, bool down);
     int tileToPickUp(int slot);
     void dropOnFreeSlot(int tile, int rack, int slot);
     void gameCommand(GameCommand command, void (*procedure)(Program&));

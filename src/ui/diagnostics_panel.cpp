@@ -308,6 +308,7 @@ void DiagnosticsPanel::followDrag(const QEvent* event)
 
 void DiagnosticsPanel::showAllTilesEnlarged()
 {
+    enlarging = true;
     window->setFixedSize(windowClientSize(EnlargedWindow.width(), EnlargedWindow.height()));
     overlay->lifted = true;
     showAllTiles(program);
@@ -315,6 +316,7 @@ void DiagnosticsPanel::showAllTilesEnlarged()
 
 void DiagnosticsPanel::setMaximised(bool maximised)
 {
+    enlarging = maximised;
     if (maximised) {
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

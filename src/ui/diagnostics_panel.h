@@ -30,6 +30,8 @@ public:
     // Repaints the frames from the game.
     void displayChanged();
     QGroupBox* commands() const { return controlFrame; }
+    // While its commands have the window enlarged or maximised, the game keeps its layout at 100 %.
+    bool enlargesWindow() const { return enlarging; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +65,7 @@ private:
     std::array<QLabel*, 4> dragValues{};
     std::array<int, 4> dragTrace{};
     bool dragging = false;
+    bool enlarging = false;
     std::array<QLabel*, SquareCount + 1> markLabels{};
     std::array<QLabel*, SquareCount + 1> valueLabels{};
 };

@@ -1,10 +1,16 @@
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
 
 #include "game/best_plays_panel.h"
 #include "game/computer_turn.h"
@@ -16,6 +22,7 @@
 #include "game/pass_and_exchange.h"
 #include "game/placement.h"
 #include "game/program.h"
+#include "game/rack_order.h"
 #include "game/saved_games.h"
 #include "game/shell_view.h"
 #include "platform/qt_platform.h"
@@ -29,6 +36,8 @@
 #include "ui/options_window.h"
 #include "ui/play_area.h"
 #include "ui/scores_window.h"
+#include "ui/unseen_tiles_window.h"
+#include "ui/window_places.h"
 
 namespace vorbix {
 
@@ -39,11 +48,32 @@ const QString Yellow = QStringLiteral("color: yellow;");
 const QString Cyan = QStringLiteral("color: cyan;");
 const QString White = QStringLiteral("color: white;");
 constexpr int CellHeight = 255;
+// The window grows and shrinks by tenths of the layout at 100 %, and no smaller than this.
+constexpr qreal ZoomStep = 0.1;
+constexpr qreal MinimumScale = 0.7;
 
 QFont bold(QFont font)
 {
     font.setBold(true);
     return font;
+}
+
+QFont scaledFont(QFont font, qreal scale)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+    return font;
+}
+
+// Each edge rounded on its own: controls that touch at 100 % touch at any scale, and none comes to overlap another.
+QRect scaledRect(const QRect& rect, QPointF origin, qreal scale)
+{
+    const auto edge = [scale](qreal from, int at) { return qRound(from + at * scale); };
+    const int left = edge(origin.x(), rect.x());
+    const int top = edge(origin.y(), rect.y());
+    return {left, top, edge(origin.x(), rect.x() + rect.width()) - left, edge(origin.y(), rect.y() + rect.height()) - top};
 }
 
 }  // namespace
@@ -52,16 +82,20 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
 {
     setObjectName(QStringLiteral("FrmVorbix"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(windowClientSize(11800, 8550));
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    normalSize = windowClientSize(11800, 8550);
+    resize(normalSize);
+    setMinimumSize(normalSize * MinimumScale);
+    normalFont = font();
     program.view = this;
     loadGame(program, start);
 
     area = new PlayArea(program, this);
     area->setGeometry(rect());
     focusSink = new FocusSink(this);
-    addLabel(QStringLiteral("LblVorbix"), QStringLiteral("Vorbix"), {8580, 60, 2655, 435},
-             QStringLiteral("color: white; font: bold 20pt;"));
+    QFont large = bold(font());
+    large.setPointSize(20);
+    addLabel(QStringLiteral("LblVorbix"), QStringLiteral("Vorbix"), {8580, 60, 2655, 435}, White)->setFont(large);
     auto* rule = new QWidget(this);
     rule->setGeometry(twipsRect(7980, 540, 4200, 15));
     rule->setStyleSheet(QStringLiteral("background: white;"));
@@ -72,7 +106,11 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     buildCommands();
     buildTools();
     buildBestPlaysIcon();
+    buildRackCommands();
+    buildZoomKeys();
+    recordLayout();
     diagnostics = new DiagnosticsPanel(program, this, area, focusSink);
+    qApp->installEventFilter(new WindowPlaces(program, this));
     displayChanged();
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
@@ -252,7 +290,100 @@ void MainWindow::buildBestPlaysIcon()
     connect(bestPlays, &QPushButton::clicked, this, [this] { openBestPlaysWindow(program); });
 }
 
+// "Shuffle" at the right end of the rack, and "Unseen tiles" in the Tools group's third row.
+void MainWindow::buildRackCommands()
+{
+    QPushButton* shuffle = addButton(QStringLiteral("CmdShuffle"), QString(), QStringLiteral("Shuffle the rack (Ctrl+R)"),
+                                     {11610, 1800, 180, 525});
+    shuffle->setIcon(commandIcon(QString(), QStringLiteral("shuffle")));
+    shuffle->setIconSize(twipsToPixels(QSize(165, 165)));
+    connect(shuffle, &QPushButton::clicked, this, [this] {
+        moveFocusToSink();
+        shuffleRack(program);
+    });
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(shortcut, &QShortcut::activated, this, [this] { shuffleRack(program); });
+    QPushButton* unseen = addIcon("CmdUnseen", "", "unseen-tiles", QStringLiteral("Unseen tiles"), {8100, 7740});
+    connect(unseen, &QPushButton::clicked, this, [this] {
+        moveFocusToSink();
+        if (!unseenWindow) unseenWindow = new UnseenTilesWindow(program, this);
+        unseenWindow->show();
+        unseenWindow->raise();
+    });
+}
+
+void MainWindow::buildZoomKeys()
+{
+    const std::pair<QKeySequence, int> keys[] = {{QKeySequence::ZoomIn, 1},
+                                                 {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+                                                 {QKeySequence::ZoomOut, -1},
+                                                 {QKeySequence(Qt::CTRL | Qt::Key_0), 0}};
+    for (const auto& [sequence, step] : keys)
+        connect(new QShortcut(sequence, this), &QShortcut::activated, this, [this, step = step] { zoom(step); });
+}
+
+// Every control of the window as it stands at 100 %: the scale is applied to this.
+void MainWindow::recordLayout()
+{
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == area || child == focusSink) continue;
+        const auto* button = qobject_cast<QAbstractButton*>(child);
+        layout.push_back({child, child->geometry(), child->font(), button ? button->iconSize() : QSize()});
+    }
+}
+
+// The layout at 100 % as large as the window holds it, centred; the diagnostics'
+// enlarged window uncovers its frames at 100 %.
+void MainWindow::applyScale()
+{
+    const bool enlarged = diagnostics && diagnostics->enlargesWindow();
+    currentScale = enlarged ? 1.0
+                            : std::min(qreal(width()) / normalSize.width(), qreal(height()) / normalSize.height());
+    const QPointF origin = enlarged ? QPointF() : QPointF((width() - normalSize.width() * currentScale) / 2,
+                                                         (height() - normalSize.height() * currentScale) / 2);
+    layoutOrigin = origin;
+    setFont(scaledFont(normalFont, currentScale));
+    placeControls();
+    area->setGeometry(rect());
+    area->setScale(origin, currentScale);
+    displayChanged();
+}
+
+void MainWindow::placeControls()
+{
+    for (const Placed& placed : layout) {
+        if (!placed.widget) continue;
+        placed.widget->setGeometry(scaledRect(placed.geometry, layoutOrigin, currentScale));
+        placed.widget->setFont(scaledFont(placed.font, currentScale));
+        if (auto* button = qobject_cast<QAbstractButton*>(placed.widget.data()); button && placed.iconSize.isValid())
+            button->setIconSize(placed.iconSize * currentScale);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!layout.empty()) applyScale();
+}
+
+void MainWindow::zoom(int step)
+{
+    const qreal scale = step == 0 ? 1.0 : std::round((currentScale + step * ZoomStep) / ZoomStep) * ZoomStep;
+    QSize size = normalSize * std::max(MinimumScale, scale);
+    if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size());
+    showNormal();
+    resize(size);
+}
+
+
 // Every cell is first put back as built, so that any mode can follow any other.
+// A control moved in the layout at 100 %: the window draws it at its scale.
+void MainWindow::moveInLayout(QWidget* widget, std::optional<int> left, std::optional<int> top)
+{
+    for (Placed& placed : layout)
+        if (placed.widget == widget) placed.geometry.moveTo(left.value_or(placed.geometry.x()), top.value_or(placed.geometry.y()));
+}
+
 void MainWindow::applyModeLayout()
 {
     const GameMode mode = program.game->mode;
@@ -261,19 +392,20 @@ void MainWindow::applyModeLayout()
     for (const char* name : {"LblNJ22", "LblTotJ2", "LblLJ1", "LblLJ2", "LblMoyJ2", "LblHeadLetters", "LblHeadGameAverage",
                              "LblHeadTotal", "LblMoyenne", "LblTotal"})
         find(name)->show();
-    find("LblHeadAverage")->move(twipsToPixels(10770), find("LblHeadAverage")->y());
-    for (const char* name : {"LblMoyJ1", "LblMoyJ2"}) find(name)->move(twipsToPixels(10800), find(name)->y());
-    closingRule->move(closingRule->x(), twipsToPixels(3360));
+    moveInLayout(find("LblHeadAverage"), twipsToPixels(10770), std::nullopt);
+    for (const char* name : {"LblMoyJ1", "LblMoyJ2"}) moveInLayout(find(name), twipsToPixels(10800), std::nullopt);
+    moveInLayout(closingRule, std::nullopt, twipsToPixels(3360));
     if (mode == GameMode::Training) {
         for (const char* name : {"LblNJ22", "LblTotJ2", "LblLJ2", "LblMoyJ2", "LblHeadGameAverage", "LblHeadTotal",
                                  "LblMoyenne", "LblTotal"})
             find(name)->hide();
-        closingRule->move(closingRule->x(), twipsToPixels(3070));
+        moveInLayout(closingRule, std::nullopt, twipsToPixels(3070));
     }
     if (mode == GameMode::Duplicate) {
         for (const char* name : {"LblHeadLetters", "LblLJ1", "LblLJ2"}) find(name)->hide();
-        for (const char* name : {"LblHeadAverage", "LblMoyJ1", "LblMoyJ2"}) find(name)->move(twipsToPixels(9720), find(name)->y());
+        for (const char* name : {"LblHeadAverage", "LblMoyJ1", "LblMoyJ2"}) moveInLayout(find(name), twipsToPixels(9720), std::nullopt);
     }
+    placeControls();
 }
 
 void MainWindow::displayChanged()
@@ -311,10 +443,16 @@ void MainWindow::displayChanged()
     set("LblMoyenne", game.gameAverage);
     set("LblTotal", QString::number(game.gameTotal));
     area->update();
+    if (unseenWindow) unseenWindow->gameChanged();
     diagnostics->displayChanged();
 }
 
 void MainWindow::moveFocusToSink() { focusSink->setFocus(); }
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!area->typeKey(event)) QWidget::keyPressEvent(event);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

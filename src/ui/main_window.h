@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "game/game_display.h"
 #include "game/game_view.h"
@@ -17,6 +19,7 @@ namespace vorbix {
 class DiagnosticsPanel;
 class FocusSink;
 class PlayArea;
+class UnseenTilesWindow;
 struct GameStart;
 struct Program;
 
@@ -30,17 +33,31 @@ public:
 
     void displayChanged() override;
     void showWindow() override { show(); }
+    // How many times larger than the layout at 100 % the window draws now.
+    qreal scale() const { return currentScale; }
     void moveFocusToSink() override;
     void closeWindow() override { close(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keys that no control takes type a play on the board.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Everything drawn anew at the size the window has now.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildScoreTable();
     void buildCommands();
     void buildTools();
     void buildBestPlaysIcon();
+    void buildRackCommands();
+    void buildZoomKeys();
+    void recordLayout();
+    void applyScale();
+    void placeControls();
+    void moveInLayout(QWidget* widget, std::optional<int> left, std::optional<int> top);
+    // One step larger (1) or smaller (-1), or back to 100 % (0).
+    void zoom(int step);
     void applyModeLayout();
     QLabel* addLabel(const QString& name, const QString& text, QRect twips, const QString& style);
     QPushButton* addButton(const QString& name, const QString& text, const QString& tooltip, QRect twips);
@@ -57,6 +74,20 @@ private:
     // The mode the score table is laid out for; an opened game may bring another.
     std::optional<GameMode> laidOutMode;
     std::array<QPushButton*, GameCommandCount> commands{};
+    QPointer<UnseenTilesWindow> unseenWindow;
+
+    // A control as the layout at 100 % places it.
+    struct Placed {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        QFont font;
+        QSize iconSize;
+    };
+    std::vector<Placed> layout;
+    QSize normalSize;
+    QFont normalFont;
+    qreal currentScale = 1;
+    QPointF layoutOrigin;
 };
 
 }  // namespace vorbix

@@ -1,10 +1,16 @@
 #include "ui/play_area.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
 
 #include "game/placement.h"
 #include "game/program.h"
+#include "game/rack_order.h"
+#include "game/typed_play.h"
 #include "platform/twips.h"
 #include "ui/board_geometry.h"
 #include "ui/tile_faces.h"
@@ -15,6 +21,9 @@ namespace {
 
 // A colour no square, tile or board background has, with a dark edge.
 const QColor OutlineColour(0, 255, 0);
+// The last play's frame and the typing cursor: white on a dark edge, seen on every square and tile.
+const QColor FrameColour(255, 255, 255);
+const QColor CursorColour(255, 255, 255, 150);
 
 }  // namespace
 
@@ -37,11 +46,27 @@ TileLook tileLookOf(const Program& program, int tile)
 PlayArea::PlayArea(Program& program, QWidget* parent) : QWidget(parent), program(program)
 {
     setObjectName(QStringLiteral("PlayArea"));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
-QRect PlayArea::squareRect(int square) const { return twipsRect(board_geometry::squareTwips(square)); }
+QRect PlayArea::squareRect(int square) const { return pixels(board_geometry::squareTwips(square)); }
 
-QRect PlayArea::slotRect(int rack, int slot) const { return twipsRect(board_geometry::slotTwips(rack, slot)); }
+QRect PlayArea::slotRect(int rack, int slot) const { return pixels(board_geometry::slotTwips(rack, slot)); }
+
+void PlayArea::setScale(QPointF newOrigin, qreal newScale)
+{
+    origin = newOrigin;
+    scale = newScale;
+    update();
+}
+
+// Each edge rounded on its own, as the layout at 100 % rounds its twips.
+QRect PlayArea::pixels(const QRect& twips) const
+{
+    const qreal perTwip = scale * twipsToPixels(TwipsPerInch) / TwipsPerInch;
+    return {qRound(origin.x() + twips.x() * perTwip), qRound(origin.y() + twips.y() * perTwip),
+            qRound(twips.width() * perTwip), qRound(twips.height() * perTwip)};
+}
 
 void PlayArea::paintEvent(QPaintEvent*)
 {
@@ -51,14 +76,45 @@ void PlayArea::paintEvent(QPaintEvent*)
     const QColor window = boardColour(setting);
     painter.fillRect(rect(), window);
     const bool listed = setting >= 1 && setting <= 4;
-    painter.fillRect(twipsRect(0, board_geometry::FrameTop, 7965, 8295), listed ? window : boardAreaDesignColour());
+    painter.fillRect(pixels({0, board_geometry::FrameTop, 7965, 8295}), listed ? window : boardAreaDesignColour());
     paintCoordinates(painter);
     for (int square = 1; square <= SquareCount; ++square) paintSquare(painter, squareRect(square), kindOf(square));
     for (int rack = 1; rack <= 2; ++rack)
         if (program.display.rackShown[rack])
             for (int slot = 1; slot <= RackSize; ++slot) paintRackSlot(painter, slotRect(rack, slot));
     if (program.game) paintTiles(painter);
+    paintLastPlay(painter);
+    paintCursor(painter);
     paintOutline(painter);
+}
+
+void PlayArea::paintLastPlay(QPainter& painter) const
+{
+    painter.setBrush(Qt::NoBrush);
+    for (const int square : program.display.lastPlay) {
+        const qreal edge = 1.5 * scale;
+        const QRectF inside = QRectF(squareRect(square)).adjusted(edge, edge, -edge, -edge);
+        painter.setPen(QPen(Qt::black, 2 * edge));
+        painter.drawRect(inside);
+        painter.setPen(QPen(FrameColour, edge));
+        painter.drawRect(inside);
+    }
+}
+
+// A light veil over the square, and an arrow pointing across or down.
+void PlayArea::paintCursor(QPainter& painter) const
+{
+    const GameDisplay& display = program.display;
+    if (!display.cursorShown || !program.game) return;
+    const QRectF square = squareRect(display.cursorSquare);
+    painter.fillRect(square, CursorColour);
+    const qreal unit = square.width() / 6;
+    const QPointF centre = square.center();
+    const QPolygonF across{centre + QPointF(-unit, -1.5 * unit), centre + QPointF(2 * unit, 0), centre + QPointF(-unit, 1.5 * unit)};
+    const QPolygonF down{centre + QPointF(-1.5 * unit, -unit), centre + QPointF(0, 2 * unit), centre + QPointF(1.5 * unit, -unit)};
+    painter.setPen(QPen(Qt::white, std::max(1.0, unit / 4)));
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(display.cursorDown ? down : across);
 }
 
 // The squares of the play selected in the "Best plays" window, over whatever lies on them.
@@ -66,10 +122,10 @@ void PlayArea::paintOutline(QPainter& painter) const
 {
     painter.setBrush(Qt::NoBrush);
     for (const int square : program.display.outlinedSquares) {
-        const QRectF inside = QRectF(squareRect(square)).adjusted(2, 2, -2, -2);
-        painter.setPen(QPen(Qt::black, 5));
+        const QRectF inside = QRectF(squareRect(square)).adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
+        painter.setPen(QPen(Qt::black, 5 * scale));
         painter.drawRect(inside);
-        painter.setPen(QPen(OutlineColour, 3));
+        painter.setPen(QPen(OutlineColour, 3 * scale));
         painter.drawRect(inside);
     }
 }
@@ -81,9 +137,9 @@ void PlayArea::paintCoordinates(QPainter& painter) const
     painter.setFont(font);
     painter.setPen(Qt::yellow);
     for (int i = 0; i < BoardSize; ++i) {
-        painter.drawText(twipsRect(240 + 510 * i, board_geometry::FrameTop + 120, 525, 315), Qt::AlignCenter,
+        painter.drawText(pixels({240 + 510 * i, board_geometry::FrameTop + 120, 525, 315}), Qt::AlignCenter,
                          QString::number(i + 1));
-        painter.drawText(twipsRect(30, board_geometry::FrameTop + 540 + 510 * i, 195, 525), Qt::AlignCenter,
+        painter.drawText(pixels({30, board_geometry::FrameTop + 540 + 510 * i, 195, 525}), Qt::AlignCenter,
                          QString(QChar(u'A' + i)));
     }
 }
@@ -93,9 +149,9 @@ void PlayArea::paintTiles(QPainter& painter) const
     const GameState& game = *program.game;
     for (int tile = 1; tile <= TileCount; ++tile)
         if (game.tiles[tile].visible && tile != draggedTile)
-            paintTile(painter, twipsRect(board_geometry::tileTwips(game, tile)), tileLookOf(program, tile));
+            paintTile(painter, pixels(board_geometry::tileTwips(game, tile)), tileLookOf(program, tile));
     if (draggedTile != NoTile) {
-        const QRect home = twipsRect(board_geometry::tileTwips(game, draggedTile));
+        const QRect home = pixels(board_geometry::tileTwips(game, draggedTile));
         paintTile(painter, QRect(pointer - grabOffset, home.size()), tileLookOf(program, draggedTile));
     }
 }
@@ -106,8 +162,8 @@ int PlayArea::tileAt(QPoint point, bool* onValueLabel) const
     for (int tile = TileCount; tile >= 1; --tile) {
         if (!game.tiles[tile].visible) continue;
         const QRect twips = board_geometry::tileTwips(game, tile);
-        if (!twipsRect(twips).contains(point)) continue;
-        *onValueLabel = !isBlank(tile) && twipsRect(board_geometry::valueLabelTwips(twips)).contains(point);
+        if (!pixels(twips).contains(point)) continue;
+        *onValueLabel = !isBlank(tile) && pixels(board_geometry::valueLabelTwips(twips)).contains(point);
         return tile;
     }
     return NoTile;
@@ -135,9 +191,12 @@ void PlayArea::mousePressEvent(QMouseEvent* event)
     bool onValueLabel = false;
     const QPoint point = event->position().toPoint();
     const int tile = tileAt(point, &onValueLabel);
-    if (!canPickUp(*program.game, tile, onValueLabel)) return;
+    if (!canPickUp(*program.game, tile, onValueLabel)) {
+        if (const int square = squareAt(point)) pointCursorAt(program, square);
+        return;
+    }
     draggedTile = tile;
-    grabOffset = point - twipsRect(board_geometry::tileTwips(*program.game, tile)).topLeft();
+    grabOffset = point - pixels(board_geometry::tileTwips(*program.game, tile)).topLeft();
     pointer = point;
     update();
 }
@@ -157,6 +216,32 @@ void PlayArea::mouseReleaseEvent(QMouseEvent* event)
     update();
 }
 
+bool PlayArea::typeKey(const QKeyEvent* event)
+{
+    if (!program.game || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+    switch (event->key()) {
+    case Qt::Key_Left: moveCursor(program, 0, -1); return true;
+    case Qt::Key_Right: moveCursor(program, 0, 1); return true;
+    case Qt::Key_Up: moveCursor(program, -1, 0); return true;
+    case Qt::Key_Down: moveCursor(program, 1, 0); return true;
+    case Qt::Key_Space: turnCursor(program); return true;
+    case Qt::Key_Backspace: takeBackLastTile(program); return true;
+    case Qt::Key_Escape: takeBackTypedPlay(program); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: countTypedPlay(program); return true;
+    default: break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || !text.front().isPrint()) return false;
+    typeLetter(program, text);
+    return true;
+}
+
+void PlayArea::keyPressEvent(QKeyEvent* event)
+{
+    if (!typeKey(event)) QWidget::keyPressEvent(event);
+}
+
 void PlayArea::drop(QPoint point)
 {
     const int tile = draggedTile;
@@ -168,7 +253,13 @@ void PlayArea::drop(QPoint point)
         return;
     }
     int rack = 0;
-    if (const int slot = slotAt(point, &rack)) dropOnSlot(program, tile, rack, slot);
+    const int slot = slotAt(point, &rack);
+    if (slot == NoSlot) return;
+    // On a tile of its own rack a rack tile takes its place; elsewhere a drop goes only to a free slot.
+    if (tileInSlot(*program.game, rack, slot) != NoTile)
+        moveInRack(program, tile, rack, slot);
+    else
+        dropOnSlot(program, tile, rack, slot);
 }
 
 }  // namespace vorbix

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace vorbix {
 
 struct Program;
@@ -12,7 +14,7 @@ struct TileLook;
 TileLook tileLookOf(const Program& program, int tile);
 
 // The board, the racks and the tiles, painted from the game state; tiles
-// are moved by dragging them with the mouse.
+// are moved by dragging them with the mouse, or typed on the board.
 class PlayArea : public QWidget {
 public:
     PlayArea(Program& program, QWidget* parent);
@@ -20,9 +22,17 @@ public:
     // Where a square or slot is drawn, in pixels of this widget (for tests and the window).
     QRect squareRect(int square) const;
     QRect slotRect(int rack, int slot) const;
+    // The layout at 100 % drawn `scale` times as large, its top left corner at `origin`.
+    void setScale(QPointF origin, qreal scale);
+    // A rectangle of the layout at 100 %, in twips, where it is drawn now.
+    QRect pixels(const QRect& twips) const;
+
+    // The keys of a play typed on the board; false for a key they leave to others.
+    bool typeKey(const QKeyEvent* event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -31,6 +41,8 @@ private:
     void paintCoordinates(QPainter& painter) const;
     void paintTiles(QPainter& painter) const;
     void paintOutline(QPainter& painter) const;
+    void paintLastPlay(QPainter& painter) const;
+    void paintCursor(QPainter& painter) const;
     int tileAt(QPoint point, bool* onValueLabel) const;
     int squareAt(QPoint point) const;
     int slotAt(QPoint point, int* rack) const;
@@ -40,6 +52,8 @@ private:
     int draggedTile = 0;
     QPoint grabOffset;
     QPoint pointer;
+    QPointF origin;
+    qreal scale = 1;
 };
 
 }  // namespace vorbix

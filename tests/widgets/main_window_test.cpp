@@ -184,7 +184,7 @@ private slots:
         open(GameMode::Training);
         QList<QImage> pictures;
         for (const char* name : {"CmdCherche", "CmdDico", "CmdMeilleur", "CmdBestPlays", "CmdOuvre", "CmdEnreg",
-                                 "CmdSupp", "CmdOp", "CmdAp", "CmdLinks", "CmdQuitte"}) {
+                                 "CmdSupp", "CmdOp", "CmdAp", "CmdLinks", "CmdQuitte", "CmdUnseen"}) {
             const QPushButton* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
             QVERIFY2(!button->icon().isNull(), name);
             for (const qreal ratio : {1.0, 2.0}) {

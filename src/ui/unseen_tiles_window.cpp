@@ -1,0 +1,37 @@
+#include "ui/unseen_tiles_window.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "game/program.h"
+#include "game/unseen_tiles.h"
+
+namespace vorbix {
+
+UnseenTilesWindow::UnseenTilesWindow(Program& program, QWidget* owner) : QWidget(owner, Qt::Window), program(program)
+{
+    setObjectName(QStringLiteral("FrmUnseen"));
+    setWindowTitle(QStringLiteral("Unseen tiles"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    letters = new QLabel(this);
+    letters->setObjectName(QStringLiteral("LblUnseenLetters"));
+    letters->setWordWrap(true);
+    letters->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    totals = new QLabel(this);
+    totals->setObjectName(QStringLiteral("LblUnseenTotals"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(letters);
+    layout->addWidget(totals);
+    layout->addStretch();
+    gameChanged();
+}
+
+void UnseenTilesWindow::gameChanged()
+{
+    if (!program.game) return;
+    const UnseenTiles unseen = unseenTiles(*program.game);
+    letters->setText(letterCounts(unseen));
+    totals->setText(QStringLiteral("Vowels %1, consonants %2, bag %3").arg(unseen.vowels).arg(unseen.consonants).arg(unseen.bag));
+}
+
+}  // namespace vorbix
