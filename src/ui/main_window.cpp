@@ -110,6 +110,10 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     buildZoomKeys();
     recordLayout();
     diagnostics = new DiagnosticsPanel(program, this, area, focusSink);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != area && child != focusSink &&
+            std::none_of(layout.begin(), layout.end(), [child](const Placed& placed) { return placed.widget == child; }))
+            beyondLayout.emplace_back(child);
     qApp->installEventFilter(new WindowPlaces(program, this));
     displayChanged();
 
@@ -346,6 +350,13 @@ void MainWindow::applyScale()
     placeControls();
     area->setGeometry(rect());
     area->setScale(origin, currentScale);
+    for (const QPointer<QWidget>& hidden : beyondLayout) {
+        if (!hidden) continue;
+        if (currentScale == 1.0)
+            hidden->raise();
+        else
+            hidden->stackUnder(area);
+    }
     displayChanged();
 }
 
@@ -375,8 +386,6 @@ void MainWindow::zoom(int step)
     resize(size);
 }
 
-
-// Every cell is first put back as built, so that any mode can follow any other.
 // A control moved in the layout at 100 %: the window draws it at its scale.
 void MainWindow::moveInLayout(QWidget* widget, std::optional<int> left, std::optional<int> top)
 {
@@ -384,6 +393,7 @@ void MainWindow::moveInLayout(QWidget* widget, std::optional<int> left, std::opt
         if (placed.widget == widget) placed.geometry.moveTo(left.value_or(placed.geometry.x()), top.value_or(placed.geometry.y()));
 }
 
+// Every cell is first put back as built, so that any mode can follow any other.
 void MainWindow::applyModeLayout()
 {
     const GameMode mode = program.game->mode;

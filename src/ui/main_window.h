@@ -84,6 +84,8 @@ private:
         QSize iconSize;
     };
     std::vector<Placed> layout;
+    // The diagnostics' frames beyond the layout: behind the board while the window is scaled.
+    std::vector<QPointer<QWidget>> beyondLayout;
     QSize normalSize;
     QFont normalFont;
     qreal currentScale = 1;

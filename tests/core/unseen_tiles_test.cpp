@@ -84,7 +84,7 @@ const std::vector<UnseenCase> Cases{
      0, 7, {{u'Q', 1}, {u'U', 1}, {u'I', 1}, {u'Z', 1}, {u'J', 1}, {u'A', 1}, {u'B', 1}}, 3, 4},
 };
 
-class UnseenTilesCases : public testing::TestWithParam<UnseenCase> {};
+class UnseenTilesCases : public ::testing::TestWithParam<UnseenCase> {};
 
 TEST_P(UnseenTilesCases, AreTheBagAndTheOtherRack)
 {
@@ -99,8 +99,8 @@ TEST_P(UnseenTilesCases, AreTheBagAndTheOtherRack)
     EXPECT_EQ(unseen.vowels + unseen.consonants + (counts.contains(u'?') ? counts.at(u'?') : 0), total(unseen));
 }
 
-INSTANTIATE_TEST_SUITE_P(Unseen, UnseenTilesCases, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<UnseenCase>& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Unseen, UnseenTilesCases, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<UnseenCase>& info) { return "case" + std::to_string(info.index); });
 
 // After the computer's turn the person looks: its rack is among the unseen
 // tiles, never told apart from the bag; while it plays, still the person's view.
