@@ -15,17 +15,45 @@ bool filled(const Lines& lines, int line, int place)
     return line >= 0 && line < BoardSize && place >= 0 && place < BoardSize && !lines[line][place].empty();
 }
 
+bool takesTiles(const std::array<LineSquare, BoardSize>& line, int place)
+{
+    return line[place].empty() && (place == 0 || line[place - 1].empty());
+}
+
+// A play through committed tiles is searched from its leftmost run, so it lays
+// no tile next to a run further left; any other play from its leftmost empty
+// anchor, so it lays none next to a run at all, nor on an anchor left of it.
+void setReach(std::array<LineSquare, BoardSize>& line, int place)
+{
+    LineSquare& anchor = line[place];
+    const bool run = !anchor.empty();
+    int leftmost = place;
+    if (run)
+        while (leftmost > 0 && !line[leftmost - 1].empty()) --leftmost;
+    while (leftmost > 0 && takesTiles(line, leftmost - 1) && (run || !line[leftmost - 1].anchor)) --leftmost;
+    int rightmost = run ? BoardSize - 1 : place;
+    if (!run)
+        while (rightmost + 1 < BoardSize && (rightmost + 2 == BoardSize || line[rightmost + 2].empty())) ++rightmost;
+    anchor.leftmost = static_cast<std::int8_t>(leftmost);
+    anchor.rightmost = static_cast<std::int8_t>(rightmost);
+}
+
 void markAnchors(Lines& lines, bool boardEmpty)
 {
     if (boardEmpty) {
         lines[rowOf(CentreSquare)][columnOf(CentreSquare)].anchor = true;
-        return;
+    } else {
+        for (int line = 0; line < BoardSize; ++line)
+            for (int place = 0; place < BoardSize; ++place) {
+                LineSquare& square = lines[line][place];
+                const bool runBeside = filled(lines, line, place - 1) || filled(lines, line, place + 1);
+                square.anchor = square.empty() ? !runBeside && (filled(lines, line - 1, place) || filled(lines, line + 1, place))
+                                               : !filled(lines, line, place + 1);
+            }
     }
-    for (int line = 0; line < BoardSize; ++line)
+    for (auto& line : lines)
         for (int place = 0; place < BoardSize; ++place)
-            lines[line][place].anchor =
-                lines[line][place].empty() && (filled(lines, line - 1, place) || filled(lines, line + 1, place) ||
-                                               filled(lines, line, place - 1) || filled(lines, line, place + 1));
+            if (line[place].anchor) setReach(line, place);
 }
 
 // Follows `count` committed letters at one place, from line `from` one `step` at a time.

@@ -28,8 +28,13 @@ struct LineSquare {
     std::uint8_t wordFactor = 1;
     // A tile laid here forms a perpendicular word of two letters or more.
     bool hasCross = false;
-    // An empty square next to a committed tile (the centre on an empty board): every play covers one.
+    // Where the plays of a line are searched from: the last tile of a run of
+    // committed tiles, an empty square next to a committed tile of another
+    // line and to none of its own, or the centre on an empty board.
     bool anchor = false;
+    // At an anchor: the first and last places its plays may lay a tile on.
+    std::int8_t leftmost = 0;
+    std::int8_t rightmost = 0;
     // The committed letter as the main word shows it, a blank's in lower case.
     char shown = 0;
 

@@ -6,10 +6,28 @@
 #include "engine/play_bound.h"
 #include "engine/play_search.h"
 #include "engine/word_graph.h"
+#include "model/premiums.h"
 
 namespace vorbix::engine {
 
 namespace {
+
+constexpr bool premiumsSymmetric()
+{
+    for (int row = 0; row < BoardSize; ++row)
+        for (int column = 0; column < BoardSize; ++column)
+            if (kindOf(squareAt(row, column)) != kindOf(squareAt(column, row))) return false;
+    return true;
+}
+// The plays down an empty board are those across it, turned about the diagonal.
+static_assert(premiumsSymmetric());
+
+Play transposed(Play play)
+{
+    play.start = static_cast<std::uint8_t>(squareAt(columnOf(play.start), rowOf(play.start)));
+    play.direction = play.direction == Direction::Across ? Direction::Down : Direction::Across;
+    return play;
+}
 
 struct EveryPlay {
     std::vector<Play>& plays;
@@ -45,12 +63,19 @@ void MoveGenerator::allPlays(const Position& position, std::vector<Play>& plays)
     plays.clear();
     if (position.rackSize() == 0) return;
     EveryPlay collector{plays};
+    const bool boardEmpty = position.boardEmpty();
     for (const Direction direction : {Direction::Across, Direction::Down}) {
+        if (boardEmpty && direction == Direction::Down) break;
         const BoardLines board = boardLines(position, direction, graph);
         PlaySearch<EveryPlay> search(graph, position, bonus, collector);
         for (int line = 0; line < BoardSize; ++line)
             for (int place = 0; place < BoardSize; ++place)
                 if (board.lines[line][place].anchor) search.run(board, line, place);
+    }
+    if (boardEmpty) {
+        const std::size_t across = plays.size();
+        plays.reserve(2 * across);
+        for (std::size_t i = 0; i < across; ++i) plays.push_back(transposed(plays[i]));
     }
 }
 
@@ -71,7 +96,8 @@ std::optional<Play> MoveGenerator::bestPlay(const Position& position) const
     const RackPoints rack = rackPoints(position);
     std::array<AnchorBound, 2 * SquareCount> anchors;
     std::size_t anchorCount = 0;
-    for (int direction = 0; direction < 2; ++direction)
+    const int directions = position.boardEmpty() ? 1 : 2;
+    for (int direction = 0; direction < directions; ++direction)
         for (int line = 0; line < BoardSize; ++line)
             for (int place = 0; place < BoardSize; ++place)
                 if (boards[direction].lines[line][place].anchor)
@@ -87,6 +113,7 @@ std::optional<Play> MoveGenerator::bestPlay(const Position& position) const
         if (collector.best && anchor.bound < collector.best->points) break;
         search.run(boards[anchor.direction], anchor.line, anchor.place);
     }
+    if (collector.best && directions == 1) collector.take(transposed(*collector.best));
     return collector.best;
 }
 

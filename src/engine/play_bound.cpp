@@ -84,33 +84,32 @@ RackPoints rackPoints(const Position& position)
 
 // Adding a square to a stretch never lowers its bound, so only the stretches
 // that cannot grow are counted: for each number of tiles laid left of the
-// anchor, as many as the rack allows rightwards.
+// anchor (or of its run), as many as the rack allows rightwards.
 int playBound(const BoardLines& board, int line, int anchor, const RackPoints& rack, int sevenTileBonus)
 {
     const auto& squares = board.lines[static_cast<std::size_t>(line)];
-    if (rack.count == 0 || !takes(squares[static_cast<std::size_t>(anchor)], rack)) return 0;
-    int leftRoom = 0;
-    while (leftRoom + 1 < rack.count && anchor - leftRoom - 1 >= 0 &&
-           squares[static_cast<std::size_t>(anchor - leftRoom - 1)].empty() &&
-           !squares[static_cast<std::size_t>(anchor - leftRoom - 1)].anchor)
-        ++leftRoom;
+    const auto at = [&](int place) -> const LineSquare& { return squares[static_cast<std::size_t>(place)]; };
+    const LineSquare& start = at(anchor);
+    if (rack.count == 0 || (start.empty() && !takes(start, rack))) return 0;
+    int first = anchor;
+    while (first > 0 && !at(first - 1).empty()) --first;
+    const int leftRoom = std::min(first - start.leftmost, rack.count - (start.empty() ? 1 : 0));
     int best = 0;
     for (int left = 0; left <= leftRoom; ++left) {
         Stretch stretch;
-        for (int place = anchor - left; place <= anchor; ++place)
-            stretch.lay(squares[static_cast<std::size_t>(place)], rack);
-        for (int place = anchor - 1; place >= 0 && !squares[static_cast<std::size_t>(place)].empty(); --place)
-            stretch.committed += squares[static_cast<std::size_t>(place)].value;
+        for (int place = first - left; place < first; ++place) stretch.lay(at(place), rack);
+        if (start.empty()) stretch.lay(start, rack);
+        for (int place = first; place <= anchor; ++place) stretch.committed += at(place).value;
         for (int place = anchor + 1; place < BoardSize; ++place) {
-            const LineSquare& square = squares[static_cast<std::size_t>(place)];
+            const LineSquare& square = at(place);
             if (!square.empty()) {
                 stretch.committed += square.value;
                 continue;
             }
-            if (stretch.tiles == rack.count || !takes(square, rack)) break;
+            if (place > start.rightmost || stretch.tiles == rack.count || !takes(square, rack)) break;
             stretch.lay(square, rack);
         }
-        best = std::max(best, stretch.bound(rack, sevenTileBonus));
+        if (stretch.tiles > 0) best = std::max(best, stretch.bound(rack, sevenTileBonus));
     }
     return best;
 }

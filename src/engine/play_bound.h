@@ -21,9 +21,9 @@ struct RackPoints {
 
 RackPoints rackPoints(const Position& position);
 
-// At least the points of any play of the line that covers the anchor and no
-// empty anchor left of it: the rack's best tiles on the best squares of the
-// longest stretch each way, whatever words they spell.
+// At least the points of any play searched from the anchor: the rack's best
+// tiles on the best squares of the longest stretch each way, whatever words
+// they spell.
 int playBound(const BoardLines& board, int line, int anchor, const RackPoints& rack, int sevenTileBonus);
 
 }  // namespace vorbix::engine

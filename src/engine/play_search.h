@@ -11,10 +11,12 @@
 
 namespace vorbix::engine {
 
-// The plays of one line that cover one anchor and no empty anchor left of it,
-// so that every play is found once in each direction: from the anchor, the
-// GADDAG places letters leftwards, then past its separator rightwards. The
-// collector takes each legal play, after `wants` agreed to its points.
+// The plays of one line that start from one anchor, so that every play is
+// found once in each direction: from the anchor, the GADDAG reads or places
+// letters leftwards, then past its separator rightwards. A play through
+// committed tiles starts from the last tile of its leftmost run of them; any
+// other play from its leftmost empty anchor. The collector takes each legal
+// play, after `wants` agreed to its points.
 template <typename Collector>
 class PlaySearch {
 public:
@@ -32,12 +34,31 @@ public:
         squares = board.lines[line].data();
         lineIndex = line;
         anchor = place;
+        leftmost = squares[place].leftmost;
+        rightmost = squares[place].rightmost;
         for (int at = 0; at < BoardSize; ++at) shown[at] = squares[at].shown;
         const WordGraph::Node root = graph.gaddagRoot();
-        tryLetters(graph.children(root) & squares[anchor].cross, root, anchor, Score{}, 0,
-                   [&](WordGraph::Node node, bool ends, Score score, std::uint16_t laid) {
-                       goLeft(node, ends, anchor - 1, score, laid);
-                   });
+        if (squares[anchor].empty()) {
+            tryLetters(graph.children(root) & squares[anchor].cross, root, anchor, Score{}, 0,
+                       [&](WordGraph::Node node, bool ends, Score score, std::uint16_t laid) {
+                           goLeft(node, ends, anchor - 1, score, laid);
+                       });
+            return;
+        }
+        // The run of committed tiles that ends here is read first: it rules
+        // out most left parts before a tile is laid.
+        WordGraph::Node node = root;
+        bool ends = false;
+        Score score;
+        int at = anchor;
+        for (; at >= 0 && !squares[at].empty(); --at) {
+            const int letter = squares[at].letter;
+            if (!(graph.children(node) & bitOf(letter))) return;
+            ends = graph.ends(node) & bitOf(letter);
+            node = graph.child(node, letter);
+            score.main += squares[at].value;
+        }
+        goLeft(node, ends, at, score, 0);
     }
 
 private:
@@ -87,23 +108,14 @@ private:
         ++tilesLeft;
     }
 
-    // Squares place + 1 to the anchor hold the letters read so far.
+    // Squares place + 1 to the anchor hold the letters read so far; `place` is empty or off the board.
     void goLeft(WordGraph::Node node, bool ends, int place, Score score, std::uint16_t laid)
     {
-        if (place >= 0 && !squares[place].empty()) {
-            const int letter = squares[place].letter;
-            if (!(graph.children(node) & bitOf(letter))) return;
-            score.main += squares[place].value;
-            goLeft(graph.child(node, letter), graph.ends(node) & bitOf(letter), place - 1, score, laid);
-            return;
-        }
         const int first = place + 1;
-        const bool rightFree = anchor == BoardSize - 1 || squares[anchor + 1].empty();
-        if (ends && rightFree) record(first, anchor, score, laid);
-        if (anchor < BoardSize - 1 && (graph.children(node) & bitOf(Separator)))
+        if (ends) record(first, anchor, score, laid);
+        if (anchor < rightmost && (graph.children(node) & bitOf(Separator)))
             goRight(graph.child(node, Separator), false, anchor + 1, first, score, laid);
-        // An empty anchor further left finds these plays itself.
-        if (place < 0 || squares[place].anchor) return;
+        if (place < leftmost) return;
         tryLetters(graph.children(node) & squares[place].cross, node, place, score, laid,
                    [&](WordGraph::Node next, bool nextEnds, Score nextScore, std::uint16_t nextLaid) {
                        goLeft(next, nextEnds, place - 1, nextScore, nextLaid);
@@ -121,7 +133,7 @@ private:
             return;
         }
         if (ends) record(first, place - 1, score, laid);
-        if (place == BoardSize) return;
+        if (place > rightmost) return;
         tryLetters(graph.children(node) & squares[place].cross, node, place, score, laid,
                    [&](WordGraph::Node next, bool nextEnds, Score nextScore, std::uint16_t nextLaid) {
                        goRight(next, nextEnds, place + 1, first, nextScore, nextLaid);
@@ -131,6 +143,7 @@ private:
     void record(int first, int last, Score score, std::uint16_t laid)
     {
         const int tiles = std::popcount(laid);
+        if (tiles == 0) return;
         // A single tile that also forms an across word is an across play.
         if (lines->direction == Direction::Down && tiles == 1 && squares[std::countr_zero(laid)].hasCross) return;
         const int points = score.main * score.factor + score.cross + (tiles == RackCapacity ? bonus : 0);
@@ -156,6 +169,9 @@ private:
     const LineSquare* squares = nullptr;
     int lineIndex = 0;
     int anchor = 0;
+    // The squares this anchor's plays may lay tiles on, each way.
+    int leftmost = 0;
+    int rightmost = 0;
     // The letters of the line, with the tiles laid so far.
     std::array<char, BoardSize> shown{};
 };
