@@ -5,14 +5,26 @@
 //
 // The figures are counters: medians over the mid-game positions (the three
 // empty boards left out), in microseconds of processor time.
+//
+// `engine_bench --table` prints instead the medians over the same positions
+// of the wall time and of the instructions per call (counted by callgrind,
+// which the load of the machine does not move) as a table.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -231,6 +243,126 @@ BENCHMARK_CAPTURE(bestPlay, english_repeated, 1, Order::Repeated)->Unit(benchmar
 BENCHMARK_CAPTURE(bestPlay, english_rotation, 1, Order::Rotation)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(bruteForceFrench)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The two calls the table measures, on one position.
+using EngineCall = std::function<void(const MoveGenerator&, const Position&)>;
+struct TableRow {
+    const char* name;
+    EngineCall call;
+};
+
+const std::array<TableRow, 2> TableRows{
+    TableRow{"every play", [](const MoveGenerator& generator, const Position& position) {
+                 std::vector<Play> plays;
+                 generator.allPlays(position, plays);
+                 benchmark::DoNotOptimize(plays.data());
+             }},
+    TableRow{"the best play",
+             [](const MoveGenerator& generator, const Position& position) {
+                 benchmark::DoNotOptimize(generator.bestPlay(position));
+             }},
+};
+constexpr std::array<int, 2> TableLists{1, 2};
+constexpr std::array<const char*, 2> TableListNames{"English", "French"};
+
+// The median over the positions of each position's median wall time per call, in microseconds.
+double wallMicroseconds(const TableRow& row, BenchList& bench)
+{
+    constexpr int Rounds = 15;
+    const MoveGenerator generator(bench.graph);
+    std::vector<std::vector<double>> times(bench.positions.size());
+    for (int round = 0; round < Rounds; ++round)
+        for (std::size_t p = 0; p < bench.positions.size(); ++p) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int n = 0; n < Repeats; ++n) row.call(generator, bench.positions[p]);
+            const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+            times[p].push_back(spent.count() / Repeats);
+        }
+    std::vector<double> perPosition;
+    for (const std::vector<double>& position : times) perPosition.push_back(median(position));
+    return median(perPosition);
+}
+
+// Under callgrind: one dump of the counts per row, list and position, named after them.
+int countInstructions()
+{
+    for (std::size_t l = 0; l < TableLists.size(); ++l) {
+        BenchList& bench = benchList(TableLists[l]);
+        const MoveGenerator generator(bench.graph);
+        for (std::size_t r = 0; r < TableRows.size(); ++r)
+            for (const Position& position : bench.positions) {
+                // Once before counting, so that no first-call cost is counted.
+                TableRows[r].call(generator, position);
+                CALLGRIND_ZERO_STATS;
+                CALLGRIND_START_INSTRUMENTATION;
+                TableRows[r].call(generator, position);
+                CALLGRIND_STOP_INSTRUMENTATION;
+                const std::string label = "row " + std::to_string(r) + " list " + std::to_string(l);
+                CALLGRIND_DUMP_STATS_AT(label.c_str());
+            }
+    }
+    return 0;
+}
+
+// Runs this program under callgrind and reads back the count of each call, by row and list.
+std::map<std::pair<std::size_t, std::size_t>, std::vector<double>> instructionCounts()
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("engine_bench." + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string command = "valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file='" +
+                                (folder / "counts").string() + "' '" + self + "' --count-instructions >/dev/null 2>&1";
+    std::map<std::pair<std::size_t, std::size_t>, std::vector<double>> counts;
+    if (std::system(command.c_str()) != 0) {
+        std::filesystem::remove_all(folder);
+        throw std::runtime_error("callgrind could not run: " + command);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream dump(entry.path());
+        std::string line;
+        std::size_t row = 0;
+        std::size_t list = 0;
+        bool counted = false;
+        while (std::getline(dump, line)) {
+            if (std::sscanf(line.c_str(), "desc: Trigger: Client Request: row %zu list %zu", &row, &list) == 2)
+                counted = true;
+            else if (counted && line.rfind("totals: ", 0) == 0)
+                counts[{row, list}].push_back(std::stod(line.substr(8)));
+        }
+    }
+    std::filesystem::remove_all(folder);
+    return counts;
+}
+
+int printTable()
+{
+    const auto counts = instructionCounts();
+    std::printf("| median over the mid-game positions | %s | %s |\n|---|---|---|\n", TableListNames[0],
+                TableListNames[1]);
+    for (std::size_t r = 0; r < TableRows.size(); ++r) {
+        std::printf("| %s, instructions per call (M) |", TableRows[r].name);
+        for (std::size_t l = 0; l < TableLists.size(); ++l) std::printf(" %.2f |", median(counts.at({r, l})) / 1e6);
+        std::printf("\n");
+    }
+    for (std::size_t r = 0; r < TableRows.size(); ++r) {
+        std::printf("| %s, wall time per call (µs) |", TableRows[r].name);
+        for (std::size_t l = 0; l < TableLists.size(); ++l)
+            std::printf(" %.1f |", wallMicroseconds(TableRows[r], benchList(TableLists[l])));
+        std::printf("\n");
+    }
+    return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const std::string_view mode = argc == 2 ? argv[1] : "";
+    if (mode == "--table") return printTable();
+    if (mode == "--count-instructions") return countInstructions();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

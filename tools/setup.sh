@@ -7,7 +7,7 @@ packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth fonts-dejavu-core openbox xdotool x11-utils
+    xvfb xauth fonts-dejavu-core openbox xdotool x11-utils valgrind
     clang libclang-rt-14-dev
     xdg-utils libxcb1-dev strace
     desktop-file-utils appstream dpkg-dev file
