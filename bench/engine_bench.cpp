@@ -264,18 +264,20 @@ const std::array<TableRow, 2> TableRows{
 constexpr std::array<int, 2> TableLists{1, 2};
 constexpr std::array<const char*, 2> TableListNames{"English", "French"};
 
-// The median over the positions of each position's median wall time per call, in microseconds.
+// The median over the positions of each position's median wall time per
+// call, in microseconds. Each pass calls once per position, so that no call
+// finds the board of the call before it.
 double wallMicroseconds(const TableRow& row, BenchList& bench)
 {
-    constexpr int Rounds = 15;
+    constexpr int Passes = 200;
     const MoveGenerator generator(bench.graph);
     std::vector<std::vector<double>> times(bench.positions.size());
-    for (int round = 0; round < Rounds; ++round)
+    for (int pass = 0; pass < Passes; ++pass)
         for (std::size_t p = 0; p < bench.positions.size(); ++p) {
             const auto start = std::chrono::steady_clock::now();
-            for (int n = 0; n < Repeats; ++n) row.call(generator, bench.positions[p]);
+            row.call(generator, bench.positions[p]);
             const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-            times[p].push_back(spent.count() / Repeats);
+            times[p].push_back(spent.count());
         }
     std::vector<double> perPosition;
     for (const std::vector<double>& position : times) perPosition.push_back(median(position));
@@ -288,13 +290,16 @@ int countInstructions()
     for (std::size_t l = 0; l < TableLists.size(); ++l) {
         BenchList& bench = benchList(TableLists[l]);
         const MoveGenerator generator(bench.graph);
+        const std::size_t count = bench.positions.size();
         for (std::size_t r = 0; r < TableRows.size(); ++r)
-            for (const Position& position : bench.positions) {
-                // Once before counting, so that no first-call cost is counted.
-                TableRows[r].call(generator, position);
+            for (std::size_t p = 0; p < count; ++p) {
+                // Once before counting, so that no first-call cost is counted,
+                // then on another board, so that this board is prepared again.
+                TableRows[r].call(generator, bench.positions[p]);
+                TableRows[r].call(generator, bench.positions[(p + 1) % count]);
                 CALLGRIND_ZERO_STATS;
                 CALLGRIND_START_INSTRUMENTATION;
-                TableRows[r].call(generator, position);
+                TableRows[r].call(generator, bench.positions[p]);
                 CALLGRIND_STOP_INSTRUMENTATION;
                 const std::string label = "row " + std::to_string(r) + " list " + std::to_string(l);
                 CALLGRIND_DUMP_STATS_AT(label.c_str());

@@ -12,7 +12,8 @@ using Lines = std::array<std::array<LineSquare, BoardSize>, BoardSize>;
 
 bool filled(const Lines& lines, int line, int place)
 {
-    return line >= 0 && line < BoardSize && place >= 0 && place < BoardSize && !lines[line][place].empty();
+    return static_cast<unsigned>(line) < BoardSize && static_cast<unsigned>(place) < BoardSize &&
+           !lines[line][place].empty();
 }
 
 bool takesTiles(const std::array<LineSquare, BoardSize>& line, int place)
@@ -113,33 +114,63 @@ void computeCrossChecks(Lines& lines, const WordGraph& graph)
 
 }  // namespace
 
-BoardLines boardLines(const Position& position, Direction direction, const WordGraph& graph)
+// The squares of both directions are read from the position once: the down
+// lines are the across lines turned about the diagonal.
+BoardPair prepareBoards(const Position& position, const WordGraph& graph)
 {
-    BoardLines board;
-    board.direction = direction;
-    for (int line = 0; line < BoardSize; ++line)
-        for (int place = 0; place < BoardSize; ++place) {
-            const int square = board.squareOf(line, place);
-            LineSquare& at = board.lines[line][place];
+    BoardPair boards;
+    BoardLines& across = boards[0];
+    BoardLines& down = boards[1];
+    across.direction = Direction::Across;
+    down.direction = Direction::Down;
+    for (int row = 0; row < BoardSize; ++row)
+        for (int column = 0; column < BoardSize; ++column) {
+            const int square = squareAt(row, column);
+            LineSquare& at = across.lines[row][column];
             at.letterFactor = static_cast<std::uint8_t>(letterFactorOf(kindOf(square)));
             at.wordFactor = static_cast<std::uint8_t>(wordFactorOf(kindOf(square)));
-            const char letter = position.letters[square];
-            if (letter == 0) continue;
-            const bool blank = position.blanks[square];
-            const int code = letterCode(letter);
-            if (code < 0) {
-                // A tile without a letter (a blank never given one) is in no word of the list.
-                at.letter = NoWordLetter;
-                at.shown = BlankLetter;
-                continue;
+            if (const char letter = position.letters[square]; letter != 0) {
+                const bool blank = position.blanks[square];
+                const int code = letterCode(letter);
+                if (code < 0) {
+                    // A tile without a letter (a blank never given one) is in no word of the list.
+                    at.letter = NoWordLetter;
+                    at.shown = BlankLetter;
+                } else {
+                    at.letter = static_cast<std::int8_t>(code);
+                    at.value = blank ? 0 : LetterValues[static_cast<std::size_t>(code)];
+                    at.shown = blank ? static_cast<char>(letter - 'A' + 'a') : letter;
+                }
             }
-            at.letter = static_cast<std::int8_t>(code);
-            at.value = blank ? 0 : LetterValues[static_cast<std::size_t>(code)];
-            at.shown = blank ? static_cast<char>(letter - 'A' + 'a') : letter;
+            down.lines[column][row] = at;
         }
-    markAnchors(board.lines, position.boardEmpty());
-    computeCrossChecks(board.lines, graph);
-    return board;
+    const bool boardEmpty = position.boardEmpty();
+    for (BoardLines& board : boards) {
+        markAnchors(board.lines, boardEmpty);
+        computeCrossChecks(board.lines, graph);
+    }
+    return boards;
+}
+
+const BoardPair& boardLines(const Position& position, const WordGraph& graph)
+{
+    // Several racks are often tried on one board: its lines are kept for the next call.
+    struct Prepared {
+        // No graph has this serial: the first call prepares its board.
+        std::uint64_t graphSerial = ~std::uint64_t{0};
+        std::array<char, SquareCount + 1> letters{};
+        std::array<bool, SquareCount + 1> blanks{};
+        BoardPair boards;
+    };
+    thread_local Prepared prepared;
+    if (prepared.graphSerial != graph.serial() || prepared.letters != position.letters ||
+        prepared.blanks != position.blanks) {
+        prepared.boards = prepareBoards(position, graph);
+        prepared.graphSerial = graph.serial();
+        prepared.letters = position.letters;
+        prepared.blanks = position.blanks;
+    }
+    return prepared.boards;
 }
 
 }  // namespace vorbix::engine

@@ -54,7 +54,11 @@ struct BoardLines {
     }
 };
 
-BoardLines boardLines(const Position& position, Direction direction, const WordGraph& graph);
+// The board read across and down.
+using BoardPair = std::array<BoardLines, 2>;
+// The lines of a position's board, for this thread until it asks for another
+// board or graph: the same board is prepared once for any number of racks.
+const BoardPair& boardLines(const Position& position, const WordGraph& graph);
 
 // The points of a letter's tiles, by code, as bytes the search reads in its inner loop.
 constexpr std::array<std::uint8_t, LetterCount> LetterValues = [] {

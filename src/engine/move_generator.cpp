@@ -64,9 +64,10 @@ void MoveGenerator::allPlays(const Position& position, std::vector<Play>& plays)
     if (position.rackSize() == 0) return;
     EveryPlay collector{plays};
     const bool boardEmpty = position.boardEmpty();
+    const BoardPair& boards = boardLines(position, graph);
     for (const Direction direction : {Direction::Across, Direction::Down}) {
         if (boardEmpty && direction == Direction::Down) break;
-        const BoardLines board = boardLines(position, direction, graph);
+        const BoardLines& board = boards[static_cast<std::size_t>(direction)];
         PlaySearch<EveryPlay> search(graph, position, bonus, collector);
         for (int line = 0; line < BoardSize; ++line)
             for (int place = 0; place < BoardSize; ++place)
@@ -91,9 +92,9 @@ std::vector<Play> MoveGenerator::allPlays(const Position& position) const
 std::optional<Play> MoveGenerator::bestPlay(const Position& position) const
 {
     if (position.rackSize() == 0) return std::nullopt;
-    const std::array<BoardLines, 2> boards{boardLines(position, Direction::Across, graph),
-                                           boardLines(position, Direction::Down, graph)};
+    const BoardPair& boards = boardLines(position, graph);
     const RackPoints rack = rackPoints(position);
+    const std::array<BestTiles, 2> best{bestTiles(boards[0], rack), bestTiles(boards[1], rack)};
     std::array<AnchorBound, 2 * SquareCount> anchors;
     std::size_t anchorCount = 0;
     const int directions = position.boardEmpty() ? 1 : 2;
@@ -101,7 +102,7 @@ std::optional<Play> MoveGenerator::bestPlay(const Position& position) const
         for (int line = 0; line < BoardSize; ++line)
             for (int place = 0; place < BoardSize; ++place)
                 if (boards[direction].lines[line][place].anchor)
-                    if (const int bound = playBound(boards[direction], line, place, rack, bonus); bound > 0)
+                    if (const int bound = playBound(boards[direction], best[direction], line, place, rack, bonus); bound > 0)
                         anchors[anchorCount++] = {bound, direction, line, place};
     std::sort(anchors.begin(), anchors.begin() + anchorCount,
               [](const AnchorBound& a, const AnchorBound& b) { return a.bound > b.bound; });

@@ -19,9 +19,9 @@ struct Stretch {
     int committed = 0;
     int crossCommitted = 0;
 
-    void lay(const LineSquare& square, const RackPoints& rack)
+    void lay(const LineSquare& square, int bestTile)
     {
-        bestTiles[static_cast<std::size_t>(tiles)] = rack.best(square.cross);
+        bestTiles[static_cast<std::size_t>(tiles)] = bestTile;
         letterFactors[static_cast<std::size_t>(tiles)] = square.letterFactor;
         crossFactors[static_cast<std::size_t>(tiles)] = square.hasCross ? square.wordFactor : 0;
         ++tiles;
@@ -85,20 +85,33 @@ RackPoints rackPoints(const Position& position)
 // Adding a square to a stretch never lowers its bound, so only the stretches
 // that cannot grow are counted: for each number of tiles laid left of the
 // anchor (or of its run), as many as the rack allows rightwards.
-int playBound(const BoardLines& board, int line, int anchor, const RackPoints& rack, int sevenTileBonus)
+BestTiles bestTiles(const BoardLines& board, const RackPoints& rack)
+{
+    BestTiles best{};
+    for (std::size_t line = 0; line < BoardSize; ++line)
+        for (std::size_t place = 0; place < BoardSize; ++place)
+            if (const LineSquare& square = board.lines[line][place]; square.empty())
+                best[line][place] = static_cast<std::uint8_t>(rack.best(square.cross));
+    return best;
+}
+
+int playBound(const BoardLines& board, const BestTiles& best, int line, int anchor, const RackPoints& rack,
+              int sevenTileBonus)
 {
     const auto& squares = board.lines[static_cast<std::size_t>(line)];
+    const auto& bestOf = best[static_cast<std::size_t>(line)];
     const auto at = [&](int place) -> const LineSquare& { return squares[static_cast<std::size_t>(place)]; };
     const LineSquare& start = at(anchor);
     if (rack.count == 0 || (start.empty() && !takes(start, rack))) return 0;
     int first = anchor;
     while (first > 0 && !at(first - 1).empty()) --first;
     const int leftRoom = std::min(first - start.leftmost, rack.count - (start.empty() ? 1 : 0));
-    int best = 0;
+    int most = 0;
     for (int left = 0; left <= leftRoom; ++left) {
         Stretch stretch;
-        for (int place = first - left; place < first; ++place) stretch.lay(at(place), rack);
-        if (start.empty()) stretch.lay(start, rack);
+        const auto lay = [&](int place) { stretch.lay(at(place), bestOf[static_cast<std::size_t>(place)]); };
+        for (int place = first - left; place < first; ++place) lay(place);
+        if (start.empty()) lay(anchor);
         for (int place = first; place <= anchor; ++place) stretch.committed += at(place).value;
         for (int place = anchor + 1; place < BoardSize; ++place) {
             const LineSquare& square = at(place);
@@ -107,11 +120,11 @@ int playBound(const BoardLines& board, int line, int anchor, const RackPoints& r
                 continue;
             }
             if (place > start.rightmost || stretch.tiles == rack.count || !takes(square, rack)) break;
-            stretch.lay(square, rack);
+            lay(place);
         }
-        if (stretch.tiles > 0) best = std::max(best, stretch.bound(rack, sevenTileBonus));
+        if (stretch.tiles > 0) most = std::max(most, stretch.bound(rack, sevenTileBonus));
     }
-    return best;
+    return most;
 }
 
 }  // namespace vorbix::engine

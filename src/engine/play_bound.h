@@ -21,9 +21,14 @@ struct RackPoints {
 
 RackPoints rackPoints(const Position& position);
 
+// The points of the best rack tile each empty square of a board takes, by line and place.
+using BestTiles = std::array<std::array<std::uint8_t, BoardSize>, BoardSize>;
+BestTiles bestTiles(const BoardLines& board, const RackPoints& rack);
+
 // At least the points of any play searched from the anchor: the rack's best
 // tiles on the best squares of the longest stretch each way, whatever words
 // they spell.
-int playBound(const BoardLines& board, int line, int anchor, const RackPoints& rack, int sevenTileBonus);
+int playBound(const BoardLines& board, const BestTiles& best, int line, int anchor, const RackPoints& rack,
+              int sevenTileBonus);
 
 }  // namespace vorbix::engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <string_view>
 
 #include "dictionary/word_list.h"
@@ -270,7 +271,9 @@ void WordGraph::storeByLevels()
 
 WordGraph WordGraph::fromWordList(const WordList& list)
 {
+    static std::atomic<std::uint64_t> builds{0};
     WordGraph graph;
+    graph.serialNumber = ++builds;
     const std::vector<std::string_view> words = playableWords(list);
     graph.words = static_cast<int>(words.size());
     {

@@ -54,6 +54,9 @@ public:
 
     // The words the graph holds, counted once each.
     int wordCount() const { return words; }
+    // A number that no other graph built by this process has: what was
+    // prepared for one graph is never taken for another's.
+    std::uint64_t serial() const { return serialNumber; }
     std::size_t sizeInBytes() const { return cells.size() * sizeof(std::uint32_t); }
 
 private:
@@ -64,6 +67,7 @@ private:
     Node dawg = Leaf;
     Node gaddag = Leaf;
     int words = 0;
+    std::uint64_t serialNumber = 0;
 };
 
 // The code of a letter 'A' to 'Z', or -1 for any other character.

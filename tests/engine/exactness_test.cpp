@@ -87,6 +87,22 @@ TEST(EngineExactness, TheGraphHoldsThePlayableEntriesOfTheList)
     EXPECT_EQ(words, (std::vector<std::string>{"ACT", "AT", "CAT", "TA"}));
 }
 
+// The lines of a board are kept between calls: another list, or another rack, on the same board is still exact.
+TEST(EngineExactness, OneBoardWithTwoListsAndTwoRacksGivesEachTheBruteForcePlays)
+{
+    const WordList cats = listOf({"CAT", "CATS", "AT", "TA", "SCAT"});
+    const WordList acts = listOf({"ACT", "ACTS", "AT", "TA", "CAST"});
+    const WordGraph catGraph = WordGraph::fromWordList(cats);
+    const WordGraph actGraph = WordGraph::fromWordList(acts);
+    for (const char* rack : {"SCAT", "ST"}) {
+        SCOPED_TRACE(rack);
+        const Position position = positionWith({{"AT", "H8"}}, rack);
+        expectExact(cats, catGraph, position);
+        expectExact(acts, actGraph, position);
+        expectExact(cats, catGraph, position);
+    }
+}
+
 struct Case {
     const char* name;
     std::vector<Laid> board;
