@@ -11,7 +11,6 @@
 // which the load of the machine does not move) as a table.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 #include <valgrind/callgrind.h>
 
@@ -198,11 +197,8 @@ void buildFrenchGraph(benchmark::State& state)
     const WordList list = readList(WordListFiles[1]);
     const long before = residentKilobytes();
     const WordGraph kept = WordGraph::fromWordList(list);
-    const long after = residentKilobytes();
-    // What the allocator kept of the build's scratch memory is handed back.
-    malloc_trim(0);
+    // The build hands its scratch memory back to the system itself.
     state.counters["rss_added_MB"] = static_cast<double>(residentKilobytes() - before) / 1024;
-    state.counters["rss_peak_added_MB"] = static_cast<double>(after - before) / 1024;
     for (auto _ : state) benchmark::DoNotOptimize(WordGraph::fromWordList(list).sizeInBytes());
     state.counters["graph_MB"] = static_cast<double>(kept.sizeInBytes()) / (1024 * 1024);
     state.counters["dawg_MB"] = static_cast<double>(dawgBytes(kept)) / (1024 * 1024);

@@ -1,5 +1,9 @@
 #include "engine/word_graph.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -285,6 +289,10 @@ WordGraph WordGraph::fromWordList(const WordList& list)
     }
     // Once the builder's memory is given back.
     graph.storeByLevels();
+#if defined(__GLIBC__)
+    // The build's scratch memory (several times the graph) would otherwise stay with the process.
+    malloc_trim(0);
+#endif
     return graph;
 }
 
