@@ -10,12 +10,9 @@ namespace {
 const QString TickKey = QStringLiteral("startDialog/playAgainstComputer");
 const QString LevelKey = QStringLiteral("startDialog/computerLevel");
 const QString SavedGamesGroup = QStringLiteral("savedGamesAgainstComputer/");
-<<<<<<< HEAD
 const QString DeliveredGroup = QStringLiteral("deliveredCopies/");
 const QString NewerDeliveryGroup = QStringLiteral("newerDeliveriesTold/");
-=======
 const QString WindowsGroup = QStringLiteral("windows/");
->>>>>>> 91d8fc9 (Plays typed on the board, the last play framed, the unseen tiles, the rack put in order by hand, and a main window that grows with its size)
 
 QString savedGameKey(const QByteArray& savedGame)
 {
@@ -75,7 +72,6 @@ bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame,
     return written(settings);
 }
 
-<<<<<<< HEAD
 QByteArray deliveredChecksum(const QString& path, const QString& fileName)
 {
     return storedText(path, DeliveredGroup + fileName);
@@ -94,7 +90,8 @@ QByteArray newerDeliveryTold(const QString& path, const QString& fileName)
 bool rememberNewerDeliveryTold(const QString& path, const QString& fileName, const QByteArray& checksum)
 {
     return storeText(path, NewerDeliveryGroup + fileName, checksum);
-=======
+}
+
 std::optional<WindowPlace> readWindowPlace(const QString& path, const QString& window)
 {
     const QSettings settings(path, QSettings::IniFormat);
@@ -110,7 +107,6 @@ bool writeWindowPlace(const QString& path, const QString& window, const WindowPl
     settings.setValue(WindowsGroup + window + QStringLiteral("/geometry"), place.geometry);
     settings.setValue(WindowsGroup + window + QStringLiteral("/maximised"), place.maximised);
     return written(settings);
->>>>>>> 91d8fc9 (Plays typed on the board, the last play framed, the unseen tiles, the rack put in order by hand, and a main window that grows with its size)
 }
 
 }  // namespace vorbix

@@ -34,7 +34,6 @@ std::optional<ComputerLevel> savedGameComputer(const QString& path, const QByteA
 // False when the file could not be written.
 bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame, ComputerLevel level);
 
-<<<<<<< HEAD
 // The checksum of a delivered file as it was copied into the data folder, so
 // that a copy the player changed since is told from one still as delivered.
 // Empty when none was stored.
@@ -47,7 +46,7 @@ bool rememberDeliveredChecksum(const QString& path, const QString& fileName, con
 QByteArray newerDeliveryTold(const QString& path, const QString& fileName);
 // False when the file could not be written.
 bool rememberNewerDeliveryTold(const QString& path, const QString& fileName, const QByteArray& checksum);
-=======
+
 // Where the player left a window: its place on the desktop, and whether it was maximised.
 struct WindowPlace {
     QRect geometry;
@@ -60,6 +59,5 @@ struct WindowPlace {
 std::optional<WindowPlace> readWindowPlace(const QString& path, const QString& window);
 // False when the file could not be written.
 bool writeWindowPlace(const QString& path, const QString& window, const WindowPlace& place);
->>>>>>> 91d8fc9 (Plays typed on the board, the last play framed, the unseen tiles, the rack put in order by hand, and a main window that grows with its size)
 
 }  // namespace vorbix
