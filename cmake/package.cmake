@@ -23,7 +23,7 @@ list (English, French or Spanish).
 Three modes: Training (one player aims at the highest score), Classic (two
 players in turn, each with a rack) and Duplicate (two players share one rack).
 In Classic the second player may be the computer, at the level of a beginner,
-a club player or an expert. A "Best plays" window gives hints and shows the
+a club player or an expert. A \"Best plays\" window gives hints and shows the
 best plays of the rack. A word finder, a dictionary, saved games, high scores
 and a game history come with it, and vorbix-text plays the same game from a
 terminal.")
