@@ -31,16 +31,7 @@ class BoardTypingTest : public ScriptedProgramTest {
     // The rack of the player to move holds these letters, in slot order ('?' a blank).
     void setRack(const char* letters)
     {
-        GameState& game = *program->game;
-        const int rack = rackOfCurrentPlayer(game);
-        for (int slot = 1; slot <= RackSize; ++slot)
-            if (const int tile = tileInSlot(game, rack, slot)) returnToBag(game, tile);
-        int slot = 1;
-        for (const char* letter = letters; *letter; ++letter) {
-            int tile = 1;
-            while (!(inBag(game, tile) && TileTable[tile].letter == *letter)) ++tile;
-            moveToSlot(game, tile, rack, slot++);
-        }
+        setRackOfPlayerToMove(letters);
         window->update();
     }
 

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "game/program.h"
+#include "model/game_state.h"
+#include "model/tiles.h"
 #include "platform/scripted_platform.h"
 
 namespace vorbix::testing {
@@ -19,6 +21,22 @@ protected:
         folder = std::make_unique<QTemporaryDir>();
         platform = std::make_unique<ScriptedPlatform>();
         program = std::make_unique<Program>(*platform, folder->path());
+    }
+
+    // The rack of the player to move holds these letters, in slot order ('?' a
+    // blank): its tiles go back to the bag, then the first of each letter there.
+    void setRackOfPlayerToMove(const char* letters)
+    {
+        GameState& game = *program->game;
+        const int rack = rackOfCurrentPlayer(game);
+        for (int slot = 1; slot <= RackSize; ++slot)
+            if (const int tile = tileInSlot(game, rack, slot)) returnToBag(game, tile);
+        int slot = 1;
+        for (const char* letter = letters; *letter; ++letter) {
+            int tile = 1;
+            while (!(inBag(game, tile) && TileTable[tile].letter == *letter)) ++tile;
+            moveToSlot(game, tile, rack, slot++);
+        }
     }
 
     std::unique_ptr<QTemporaryDir> folder;

@@ -30,21 +30,6 @@ class TurnPlayTest : public ScriptedProgramTest {
         platform->advance(600);
     }
 
-    // The rack on display holds these letters, in slot order.
-    void setRack(const char* letters)
-    {
-        GameState& game = *program->game;
-        const int rack = rackOfCurrentPlayer(game);
-        for (int slot = 1; slot <= RackSize; ++slot)
-            if (const int tile = tileInSlot(game, rack, slot)) returnToBag(game, tile);
-        int slot = 1;
-        for (const char* letter = letters; *letter; ++letter) {
-            int tile = 1;
-            while (!(inBag(game, tile) && TileTable[tile].letter == *letter)) ++tile;
-            moveToSlot(game, tile, rack, slot++);
-        }
-    }
-
     void drag(QPoint from, QPoint to) { dragOn(window->playArea(), from, to); }
 
     void layFromSlots(std::initializer_list<std::pair<int, int>> slotToSquare)
@@ -75,7 +60,7 @@ private slots:
     void countThePointsCommitsTheFirstWord()
     {
         open(GameMode::Training);
-        setRack("CATSONE");
+        setRackOfPlayerToMove("CATSONE");
         layFromSlots({{1, 112}, {2, 113}, {3, 114}});
         platform->queueAnswer(MessageAnswer::Ok);
         platform->queueChoice(DialogChoice::First);
@@ -108,7 +93,7 @@ private slots:
     void aRefusedPlacementStaysOnTheBoard()
     {
         open(GameMode::Training);
-        setRack("CATSONE");
+        setRackOfPlayerToMove("CATSONE");
         layFromSlots({{1, 110}, {2, 111}});
         platform->queueAnswer(MessageAnswer::Ok);
         click("CmdPoint");
@@ -129,7 +114,7 @@ private slots:
         QVERIFY(label("Info").contains(QStringLiteral("Bob play.")));
         QCOMPARE(label("LblTirage"), QStringLiteral("1"));
 
-        setRack("AEERST");
+        setRackOfPlayerToMove("AEERST");
         platform->queueAnswer(MessageAnswer::Ok);
         platform->queueText(QStringLiteral("ee"));
         click("CmdEchange");
