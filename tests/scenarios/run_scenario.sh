@@ -45,13 +45,8 @@ mkdir -p "$work/folder"
 cp "$data/vorbix1.ret" "$data/vorbix3.ret" "$data/links.htm" "$data/coucou.wav" "$here/files/"* "$work/folder/"
 for file in "${removed[@]}"; do rm -f "$work/folder/$file"; done
 
-export HOME="$work/home"
-export XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CONFIG_HOME="$HOME/.config"
-export XDG_CACHE_HOME="$HOME/.cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$here/../own_folders.sh"
+own_folders "$work"
 # A folder without the chosen word list sends the run to the player's data
 # folder, given the files delivered beside the program: both then lack the
 # files the folder lacks, and the program runs from a folder of its own.
