@@ -1,7 +1,8 @@
 // The computer's thinking time per turn on the French list: the games of the
 // core test (fifty of each pairing of levels, played through the core), then
 // for each of their turns the engine's work as the turn does it (Expert: the
-// best play; Club and Beginner: every play, and the level's choice),
+// best play; Club and Beginner: every play, and the level's choice;
+// Champion: every play valued, and the trades),
 // timed once, in the order of the games. The display pauses are not counted.
 //
 // The figures are counters in microseconds of processor time, and the
@@ -14,7 +15,9 @@
 
 #include "computer_match.h"
 #include "engine/move_generator.h"
+#include "engine/leave_choice.h"
 #include "game/computer_player.h"
+#include "game/leave_values.h"
 #include "game/word_graphs.h"
 #include "game/word_list_loading.h"
 
@@ -37,11 +40,17 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// What the computer's turn asks of the engine.
-void think(const engine::MoveGenerator& generator, const MatchTurn& turn)
+// What the computer's turn asks of the engine; Champion's search of the end,
+// which needs the other rack, is left to champion_bench.
+void think(const engine::MoveGenerator& generator, const MatchTurn& turn, const LeaveModel* leaves)
 {
     if (turn.level == ComputerLevel::Expert) {
         benchmark::DoNotOptimize(generator.bestPlay(turn.position));
+        return;
+    }
+    if (turn.level == ComputerLevel::Champion && leaves) {
+        benchmark::DoNotOptimize(engine::chooseByValue(generator.allPlays(turn.position), turn.position, turn.bag,
+                                                       turn.bag >= engine::TradeLeastBag, *leaves));
         return;
     }
     benchmark::DoNotOptimize(choosePlay(generator.allPlays(turn.position), turn.level, 0.5));
@@ -67,14 +76,14 @@ void frenchThinkingTime(benchmark::State& state)
         state.counters[name + "_weaker_average"] = tally.weakerAverage;
         state.counters[name + "_stronger_wins"] = tally.strongerWins;
         state.counters[name + "_weaker_wins"] = tally.weakerWins;
-        state.counters[name + "_blocked"] = tally.blocked;
+        state.counters[name + "_unended"] = tally.unended;
     }
 
     std::vector<double> times;
     for (auto _ : state) {
         for (const MatchTurn& turn : turns) {
             const double start = cpuMicroseconds();
-            think(generator, turn);
+            think(generator, turn, leaveValues(program));
             times.push_back(cpuMicroseconds() - start);
         }
     }

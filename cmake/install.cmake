@@ -15,7 +15,8 @@ foreach(program vorbix vorbix-text)
 endforeach()
 
 install(TARGETS vorbix-text RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES data/vorbix1.ret data/vorbix2.ret data/vorbix3.ret data/links.htm data/coucou.wav data/option.ret
+install(FILES data/vorbix1.ret data/vorbix2.ret data/vorbix3.ret data/vorbix1.lev data/vorbix2.lev data/vorbix3.lev
+              data/links.htm data/coucou.wav data/option.ret
         DESTINATION ${VORBIX_INSTALL_DATADIR})
 install(FILES packaging/copyright DESTINATION ${VORBIX_INSTALL_DOCDIR})
 

@@ -8,6 +8,7 @@
 
 #include "engine/play.h"
 #include "engine/position.h"
+#include "model/leave_model.h"
 
 namespace vorbix {
 
@@ -26,6 +27,15 @@ engine::Position positionToMove(const GameState& game);
 // Why no rack is played from, as the window tells it; empty when one is.
 QString whyNoRackIsPlayed(const GameState& game);
 
+// A play with the tiles it keeps and its value: its points plus the worth
+// of its leave, weighed by the tiles left in the bag as Champion weighs it.
+struct ValuedPlay {
+    engine::Play play;
+    // The letters kept, in alphabetical order, "?" for a blank.
+    QString leave;
+    double value = 0;
+};
+
 // The legal plays of a position, the best first.
 struct PlayList {
     // How many plays are legal.
@@ -35,10 +45,18 @@ struct PlayList {
     std::vector<engine::Play> best;
     // A legal play lays all seven tiles.
     bool sevenTiles = false;
+    // With leave values: the plays of `best` valued, in the same order, and
+    // the first plays by value, highest first (equals in the engine's order).
+    std::vector<ValuedPlay> bestValued;
+    std::vector<ValuedPlay> byValue;
 };
 
+// The leave values given, the plays are valued too, `bag` tiles left to draw.
 PlayList listPlays(const engine::WordGraph& graph, const engine::Position& position, int sevenTileBonus,
-                   std::size_t most);
+                   std::size_t most, const LeaveModel* leaves = nullptr, int bag = 0);
+
+// "12.5", with the system's decimal separator.
+QString valueText(double value);
 
 // The play's main word, a blank's letter in lower case: "QUARTZ".
 QString wordOf(const engine::Play& play);
@@ -51,7 +69,8 @@ QString playText(const engine::Play& play);
 bool refusedWithoutWordList(Program& program);
 
 // The best plays of the player to move, waiting for the word graph when it
-// is still being built; nothing when refused without a word list.
-std::optional<PlayList> lookForBestPlays(Program& program, std::size_t most);
+// is still being built; nothing when refused without a word list. Valued
+// too when asked, and nothing when refused without leave values.
+std::optional<PlayList> lookForBestPlays(Program& program, std::size_t most, bool valued = false);
 
 }  // namespace vorbix

@@ -1,6 +1,7 @@
 #include "game/best_plays_panel.h"
 
 #include "game/best_plays_view.h"
+#include "game/leave_values.h"
 #include "game/play_laying.h"
 #include "game/program.h"
 #include "game/shell_view.h"
@@ -62,8 +63,28 @@ bool lookIntoPosition(Program& program, BestPlaysPanel& panel)
         panel.plays.reset();
         return changed;
     }
-    panel.plays = listPlays(*graph, position, bonus, ListedPlays);
+    panel.plays = listPlays(*graph, position, bonus, ListedPlays, leaveValues(program), bagCount(*program.game));
     return true;
+}
+
+// The plays in the order the list shows them.
+std::vector<engine::Play> shownPlays(const BestPlaysPanel& panel)
+{
+    if (!panel.plays) return {};
+    if (!panel.byValue || panel.plays->byValue.empty()) return panel.plays->best;
+    std::vector<engine::Play> plays;
+    for (const ValuedPlay& valued : panel.plays->byValue) plays.push_back(valued.play);
+    return plays;
+}
+
+BestPlayRow rowOf(const engine::Play& play, const ValuedPlay* valued)
+{
+    BestPlayRow row{QString::number(play.points), wordOf(play), placeOf(play), {}, {}};
+    if (valued) {
+        row.leave = valued->leave.isEmpty() ? QStringLiteral("-") : valued->leave;
+        row.value = valueText(valued->value);
+    }
+    return row;
 }
 
 }  // namespace
@@ -117,12 +138,13 @@ void selectBestPlay(Program& program, std::optional<std::size_t> line)
 {
     if (!program.bestPlays || !program.game) return;
     BestPlaysPanel& panel = *program.bestPlays;
-    const bool listed = panel.plays && panel.playsShown && line && *line < panel.plays->best.size();
+    const std::vector<engine::Play> plays = shownPlays(panel);
+    const bool listed = panel.playsShown && line && *line < plays.size();
     dropSelection(program, panel);
     if (listed) {
         panel.selected = line;
         panel.boardAtSelection = program.game->squareTile;
-        for (const engine::Placement& placement : engine::placementsOf(panel.plays->best[*line]))
+        for (const engine::Placement& placement : engine::placementsOf(plays[*line]))
             program.display.outlinedSquares.push_back(placement.square);
     }
     refreshView(program);
@@ -135,9 +157,22 @@ bool layBestPlay(Program& program)
     const BestPlaysPanel& panel = *program.bestPlays;
     if (positionToMove(*program.game) != panel.position) return false;
     // A copy: laying the tiles changes the board, which takes the selection away.
-    const engine::Play play = panel.plays->best[*panel.selected];
+    const engine::Play play = shownPlays(panel)[*panel.selected];
     return layPlay(program, play);
 }
+
+void sortBestPlaysByValue(Program& program, bool byValue)
+{
+    if (!program.bestPlays || program.bestPlays->byValue == byValue) return;
+    BestPlaysPanel& panel = *program.bestPlays;
+    panel.byValue = byValue;
+    const bool outlined = panel.selected.has_value();
+    dropSelection(program, panel);
+    if (outlined) refreshView(program);
+    tellView(panel);
+}
+
+bool canSortByValue(const BestPlaysPanel& panel) { return panel.plays && !panel.plays->byValue.empty(); }
 
 QStringList hintLines(const BestPlaysPanel& panel)
 {
@@ -158,8 +193,13 @@ std::vector<BestPlayRow> listedRows(const BestPlaysPanel& panel)
 {
     std::vector<BestPlayRow> rows;
     if (!panel.plays || !panel.playsShown) return rows;
-    for (const engine::Play& play : panel.plays->best)
-        rows.push_back({QString::number(play.points), wordOf(play), placeOf(play)});
+    const PlayList& list = *panel.plays;
+    if (panel.byValue && !list.byValue.empty()) {
+        for (const ValuedPlay& valued : list.byValue) rows.push_back(rowOf(valued.play, &valued));
+        return rows;
+    }
+    for (std::size_t i = 0; i < list.best.size(); ++i)
+        rows.push_back(rowOf(list.best[i], i < list.bestValued.size() ? &list.bestValued[i] : nullptr));
     return rows;
 }
 

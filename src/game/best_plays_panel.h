@@ -36,6 +36,8 @@ struct BestPlaysPanel {
     QString noRack;
     // "Show the plays" was pressed for this position.
     bool playsShown = false;
+    // "Sort by value" is ticked: the plays are listed by value rather than by points.
+    bool byValue = false;
     // The line selected, and the board as it stood then: the outline on the
     // board goes with the selection, and with any change of the board.
     std::optional<std::size_t> selected;
@@ -45,11 +47,15 @@ struct BestPlaysPanel {
     TimerId retry = 0;
 };
 
-// One line of the list.
+// One line of the list; the leave and the value empty without leave values.
 struct BestPlayRow {
     QString points;
     QString word;
     QString place;
+    QString leave;
+    QString value;
+
+    bool operator==(const BestPlayRow&) const = default;
 };
 
 // The "Best plays" icon: the window opens, unless no word list is loaded.
@@ -64,6 +70,10 @@ void followBestPlays(Program& program);
 
 // "Show the plays".
 void showThePlays(Program& program);
+// "Sort by value", ticked or not: the list is sorted anew and its selection dropped.
+void sortBestPlaysByValue(Program& program, bool byValue);
+// The plays can be valued: the list's leave values could be read.
+bool canSortByValue(const BestPlaysPanel& panel);
 // A line selected outlines the squares of its tiles on the board; nothing selected, none.
 void selectBestPlay(Program& program, std::optional<std::size_t> line);
 // "Lay it": the selected play's tiles go from the rack to the board as if dragged.

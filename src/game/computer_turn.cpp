@@ -1,8 +1,11 @@
 #include "game/computer_turn.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "game/error_trap.h"
 #include "game/fill_racks.h"
 #include "game/game_view.h"
+#include "game/leave_values.h"
 #include "game/move_validation.h"
 #include "game/pass_and_exchange.h"
 #include "game/placement.h"
@@ -19,6 +22,8 @@ constexpr int TileInterval = 150;
 constexpr int PauseBeforeCount = 1000;
 // How long the computer waits for its word graph, or while the person reads a box, before it looks again.
 constexpr int WaitInterval = 100;
+// How often the window looks whether the computer's thinking is done.
+constexpr int ThinkingInterval = 10;
 constexpr int TradeWhenBagHolds = 7;
 const QString CountLocation = QStringLiteral("108");
 const QString PassLocation = QStringLiteral("104");
@@ -140,6 +145,39 @@ void skip(Program& program)
     startComputerTurnIfDue(program);
 }
 
+void act(Program& program, const ComputerMove& move)
+{
+    ComputerTurn& turn = program.computerTurn;
+    if (!move.tiles.empty()) {
+        turn.toLay = move.tiles;
+        layNextTile(program);
+    } else if (move.trade) {
+        trade(program, move.traded);
+    } else {
+        skip(program);
+    }
+}
+
+// The thinking is done: Club and Beginner draw their play, and the computer acts.
+void awaitThought(Program& program)
+{
+    ComputerTurn& turn = program.computerTurn;
+    if (!turn.thinking.isFinished()) {
+        schedule(program, ThinkingInterval, awaitThought);
+        return;
+    }
+    const GameState& game = *program.game;
+    const ComputerLevel level = *game.computer[game.currentPlayer];
+    ComputerMove move;
+    const bool planned = runTrapped(program, CountLocation, [&] {
+        const ComputerThought thought = turn.thinking.result();
+        const double draw = thought.candidates.empty() ? 0 : program.platform.random();
+        move = moveOf(game, turn.rack, level, thought, draw);
+    });
+    turn.thinking = {};
+    act(program, planned ? move : ComputerMove{});
+}
+
 void plan(Program& program)
 {
     const auto graph = program.waitForWordGraph ? wordGraph(program) : readyWordGraph(program);
@@ -150,23 +188,22 @@ void plan(Program& program)
     const GameState& game = *program.game;
     ComputerTurn& turn = program.computerTurn;
     turn.rack = rackOfCurrentPlayer(game);
-    const QString letters = slotOrderLetters(game, turn.rack);
-    tell(program, {ComputerStep::Kind::Begins, 0, 0, 0, letters});
-    const bool tradeAllowed =
-        program.display.isEnabled(GameCommand::TradeLetters) && bagCount(game) >= TradeWhenBagHolds;
-    ComputerMove move;
-    const bool planned = runTrapped(program, CountLocation, [&] {
-        move = planComputerMove(*graph, game, turn.rack, *game.computer[game.currentPlayer],
-                                program.settings.sevenTileBonus, tradeAllowed, program.platform);
+    tell(program, {ComputerStep::Kind::Begins, 0, 0, 0, slotOrderLetters(game, turn.rack)});
+    const ComputerLevel level = *game.computer[game.currentPlayer];
+    ComputerQuestion question{turn.rack, level, program.settings.sevenTileBonus,
+                              program.display.isEnabled(GameCommand::TradeLetters) &&
+                                  bagCount(game) >= TradeWhenBagHolds,
+                              std::nullopt};
+    if (level == ComputerLevel::Champion)
+        if (const LeaveModel* leaves = leaveValues(program)) question.leaves = *leaves;
+    // The thinking reads copies: the game may be closed or changed before it is done.
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    turn.stopThinking = stop;
+    turn.thinking = QtConcurrent::run([graph, snapshot = game, question, stop] {
+        return thinkComputerMove(*graph, snapshot, question, *stop);
     });
-    if (planned && !move.tiles.empty()) {
-        turn.toLay = std::move(move.tiles);
-        layNextTile(program);
-    } else if (planned && move.trade) {
-        trade(program, letters);
-    } else {
-        skip(program);
-    }
+    if (program.waitForWordGraph) turn.thinking.waitForFinished();
+    awaitThought(program);
 }
 
 }  // namespace
@@ -186,6 +223,9 @@ void stopComputerTurn(Program& program)
     ComputerTurn& turn = program.computerTurn;
     if (!turn.running) return;
     program.platform.stopTimer(turn.timer);
+    // The thinking left running ends at its next look at the flag; its result is dropped.
+    if (turn.stopThinking) *turn.stopThinking = true;
+    turn.thinking = {};
     if (program.game) takeBackTiles(program);
     endTurn(program);
     refreshView(program);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFuture>
 #include <QString>
+
+#include <atomic>
+#include <memory>
 
 #include <utility>
 #include <vector>
@@ -24,7 +28,7 @@ struct ComputerStep {
         // It presses "Count the points".
         Counts,
         Skips,
-        // It trades `letters`: its whole rack.
+        // It trades `letters`.
         Trades,
         // Its turn is over: committed, skipped or traded.
         Ends,
@@ -50,6 +54,9 @@ struct ComputerTurn {
     QString worvane;
     // Commands that save, open or close the game, and the options window, hold the turn.
     int holds = 0;
+    // The choice, made on a worker thread while the window goes on, and the flag that stops it.
+    QFuture<ComputerThought> thinking;
+    std::shared_ptr<std::atomic<bool>> stopThinking;
 };
 
 // The computer plays its turn when it is to move in a game that goes on:

@@ -6,6 +6,7 @@
 #include "game/error_trap.h"
 #include "game/game_clock.h"
 #include "game/program.h"
+#include "game/scoreless_end.h"
 #include "game/view_updates.h"
 #include "model/line_break.h"
 #include "model/player_names.h"
@@ -67,10 +68,22 @@ void reportTransfer(Program& program)
     program.platform.showMessage({text, QString(), MessageIcon::Information, MessageButtons::Ok});
 }
 
+// Six scoreless turns ended a game against the computer.
+void reportScorelessEnd(Program& program)
+{
+    const QString text = LineBreak + EndOfGame + LineBreak + LineBreak +
+                         QStringLiteral("Six turns in a row without points: each player's letters are taken off his "
+                                        "score.");
+    program.platform.showMessage({text, QString(), MessageIcon::Information, MessageButtons::Ok});
+}
+
 std::optional<HighScoreEntry> endClassic(Program& program)
 {
     const GameState& game = *program.game;
-    reportTransfer(program);
+    if (game.endReason == ScorelessEndReason)
+        reportScorelessEnd(program);
+    else
+        reportTransfer(program);
     const int lead = game.player1.score - game.player2.score;
     const QString winner = lead > 0   ? game.player1.name + QStringLiteral(" wins the game.")
                            : lead < 0 ? game.player2.name + QStringLiteral(" wins the game.")
@@ -109,7 +122,8 @@ std::optional<HighScoreEntry> tellResult(Program& program)
     switch (program.game->endReason) {
     case 11: return endTraining(program);
     case 21:
-    case 22: return endClassic(program);
+    case 22:
+    case ScorelessEndReason: return endClassic(program);
     case 31: return endDuplicate(program);
     default: return std::nullopt;
     }

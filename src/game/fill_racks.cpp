@@ -4,6 +4,7 @@
 #include "game/end_game.h"
 #include "game/error_trap.h"
 #include "game/program.h"
+#include "game/scoreless_end.h"
 #include "game/view_updates.h"
 #include "model/average.h"
 #include "platform/platform.h"
@@ -70,6 +71,8 @@ void endIfRackEmpty(Program& program)
             settleClassicRacks(program, 1);
         else if (rackCount(game, 2) == 0)
             settleClassicRacks(program, 2);
+        else
+            endIfScoreless(program);
         return;
     }
     if (rackCount(game, 1) != 0) return;

@@ -6,6 +6,7 @@
 #include "game/game_clock.h"
 #include "game/game_start.h"
 #include "game/game_view.h"
+#include "game/leave_values.h"
 #include "game/program.h"
 #include "game/view_updates.h"
 #include "game/word_graphs.h"
@@ -66,7 +67,7 @@ void loadGame(Program& program, const GameStart& start)
     ++program.gameSerial;
     program.game = newGameState(start.mode, start.name1, start.name2, start.currentPlayer);
     if (start.mode == GameMode::Classic && start.computer) {
-        program.game->computer[ComputerPlayer] = start.computer;
+        program.game->computer[ComputerPlayer] = availableLevel(program, *start.computer);
         // Its graph is built meanwhile, so that its first turn need not wait.
         readyWordGraph(program);
     }

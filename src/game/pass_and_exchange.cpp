@@ -11,6 +11,7 @@
 #include "game/history.h"
 #include "game/placement.h"
 #include "game/program.h"
+#include "game/scoreless_end.h"
 #include "game/turn_commit.h"
 #include "game/view_updates.h"
 #include "model/line_break.h"
@@ -170,10 +171,12 @@ void skipTurn(Program& program)
     step([&] { startTurnClockLater(program); });
     program.display.lastPlay.clear();
     step([&] {
+        countTurnPoints(*program.game, 0);
         handOverTurn(program);
         showRackOfCurrentPlayer(program);
     });
     refreshView(program);
+    step([&] { endIfScoreless(program); });
 }
 
 void exchangeLetters(Program& program)
@@ -191,10 +194,12 @@ void tradeTiles(Program& program, int rack, const QString& letters)
     addHistoryLine(program, record.line());
     startTurnClockLater(program);
     program.display.lastPlay.clear();
-    if (game.mode == GameMode::Classic)
+    if (game.mode == GameMode::Classic) {
+        countTurnPoints(game, 0);
         handOverTurn(program);
-    else
+    } else {
         ++game.turnNumber;
+    }
     requestFillRacks(program);
     refreshView(program);
 }

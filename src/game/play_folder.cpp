@@ -15,6 +15,7 @@
 #include "game/game_clock.h"
 #include "game/links.h"
 #include "game/program.h"
+#include "storage/leave_file.h"
 #include "storage/own_settings.h"
 #include "storage/settings.h"
 #include "storage/text_file.h"
@@ -50,6 +51,7 @@ QStringList deliveredFileNames()
 {
     QStringList names{LinksFileName, ReminderSoundFileName};
     for (const WordListFile& list : WordListFiles) names << QString::fromLatin1(list.fileName);
+    for (int choice = 1; choice <= static_cast<int>(WordListFiles.size()); ++choice) names << leaveFileName(choice);
     return names;
 }
 

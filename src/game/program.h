@@ -12,6 +12,7 @@
 #include "game/error_report.h"
 #include "game/game_display.h"
 #include "model/game_state.h"
+#include "model/leave_model.h"
 #include "model/settings.h"
 #include "platform/platform.h"
 
@@ -25,6 +26,14 @@ struct BestPlaysPanel;
 namespace engine {
 class WordGraphWorker;
 }
+
+// The leave values read for a word list, or why they could not be.
+struct LoadedLeaves {
+    // The list they were read for; 0 before any.
+    int choice = 0;
+    std::optional<LeaveModel> model;
+    QString failure;
+};
 
 // The records that live for the whole run, owned in one place and passed to
 // every procedure that acts on them.
@@ -73,6 +82,7 @@ struct Program {
     // computer waits for the graph rather than asking for it again later.
     bool waitForWordGraph = false;
     ComputerTurn computerTurn;
+    LoadedLeaves leaves;
     ErrorReport errorReport;
     // Error windows in a row; the third ends the program.
     std::uint8_t errorCount = 0;

@@ -10,6 +10,7 @@
 #include "game/game_clock.h"
 #include "game/game_opening.h"
 #include "game/history.h"
+#include "game/leave_values.h"
 #include "game/program.h"
 #include "game/tile_positions.h"
 #include "game/view_updates.h"
@@ -88,14 +89,18 @@ SavedGame savedGameOf(const Program& program)
     return saved;
 }
 
-void restoreRecords(GameState& game, const SavedGame& saved, std::optional<ComputerLevel> computer)
+void restoreRecords(GameState& game, const SavedGame& saved, std::optional<SavedGameComputer> computer)
 {
     game.gameOver = saved.gameOver;
     // The opened game's ending, if any, is in gameOver; the reason an earlier game ended is not its own.
     game.endReason = 0;
     game.mode = static_cast<GameMode>(saved.mode);
     game.computer = {};
-    if (game.mode == GameMode::Classic) game.computer[ComputerPlayer] = computer;
+    game.scorelessTurns = 0;
+    if (game.mode == GameMode::Classic && computer) {
+        game.computer[ComputerPlayer] = computer->level;
+        game.scorelessTurns = computer->scorelessTurns;
+    }
     game.turnNumber = static_cast<std::int16_t>(saved.turnNumber);
     game.leaderName = saved.leaderName;
     game.currentPlayer = game.mode == GameMode::Classic ? saved.currentPlayerAgain : 1;
@@ -179,7 +184,7 @@ QString summary(Program& program, const ChosenFile& file)
 }
 
 void replaceGame(Program& program, const SavedGame& saved, const PlacedTiles& placed,
-                 std::optional<ComputerLevel> computer, const ChosenFile& file)
+                 std::optional<SavedGameComputer> computer, const ChosenFile& file)
 {
     clearHistory(program);
     GameState& game = *program.game;
@@ -207,8 +212,10 @@ QString ownSettingsPath(const Program& program) { return dataFilePath(program.di
 // The file stays as a two-person game's; the program's own settings tell that it is against the computer.
 void rememberComputer(Program& program, const QByteArray& savedGame)
 {
-    const std::optional<ComputerLevel> computer = program.game->computer[ComputerPlayer];
-    if (!computer || rememberSavedGameComputer(ownSettingsPath(program), savedGame, *computer)) return;
+    const GameState& game = *program.game;
+    const std::optional<ComputerLevel> computer = game.computer[ComputerPlayer];
+    if (!computer || rememberSavedGameComputer(ownSettingsPath(program), savedGame, {*computer, game.scorelessTurns}))
+        return;
     reportError(program, PathFileAccessError, QStringLiteral("114"),
                 OwnSettingsFileName +
                     QStringLiteral(" cannot be written: later runs will open the game saved as one of two players"));
@@ -277,7 +284,8 @@ void openFile(Program& program)
         reportError(program, TypeMismatch, QStringLiteral("116"), *reason);
         return;
     }
-    const std::optional<ComputerLevel> computer = savedGameComputer(ownSettingsPath(program), *bytes);
+    std::optional<SavedGameComputer> computer = savedGameComputer(ownSettingsPath(program), *bytes);
+    if (computer) computer->level = availableLevel(program, computer->level);
     replaceGame(program, *saved, std::get<0>(placed), computer, *file);
     keepGame(program);
 }

@@ -8,6 +8,7 @@
 #include "game/move_validation.h"
 #include "game/play_comparison.h"
 #include "game/program.h"
+#include "game/scoreless_end.h"
 #include "game/view_updates.h"
 #include "game/word_scoring.h"
 #include "model/average.h"
@@ -71,6 +72,7 @@ void classicRule(Program& program, const WordScore& score)
     program.display.setEnabled(GameCommand::SkipTurn, true);
     Player& mover = playerOf(game, game.currentPlayer);
     mover.score += score.points();
+    countTurnPoints(game, score.points());
     game.gameTotal = game.player1.score + game.player2.score;
     game.gameAverage = formatAverage(static_cast<double>(game.gameTotal) / game.turnNumber / 2);
     mover.average = formatAverage(static_cast<double>(mover.score) / game.turnNumber);

@@ -1,28 +1,21 @@
 #include "model/computer_level.h"
 
-#include <array>
-
 namespace vorbix {
-
-namespace {
-
-constexpr std::array Levels{ComputerLevel::Beginner, ComputerLevel::Club, ComputerLevel::Expert};
-
-}  // namespace
 
 QString levelName(ComputerLevel level)
 {
     switch (level) {
     case ComputerLevel::Beginner: return QStringLiteral("Beginner");
     case ComputerLevel::Club: return QStringLiteral("Club");
-    case ComputerLevel::Expert: break;
+    case ComputerLevel::Expert: return QStringLiteral("Expert");
+    case ComputerLevel::Champion: break;
     }
-    return QStringLiteral("Expert");
+    return QStringLiteral("Champion");
 }
 
 std::optional<ComputerLevel> levelNamed(const QString& name)
 {
-    for (const ComputerLevel level : Levels)
+    for (const ComputerLevel level : ComputerLevels)
         if (name.compare(levelName(level), Qt::CaseInsensitive) == 0) return level;
     return std::nullopt;
 }

@@ -136,6 +136,8 @@ const Player& playerOf(const GameState& game, int number) { return number == 2 ?
 
 bool gameEnded(const GameState& game) { return game.gameOver || game.endReason != 0; }
 
+bool againstComputer(const GameState& game) { return game.computer[1] || game.computer[2]; }
+
 bool computerToMove(const GameState& game)
 {
     const int player = game.currentPlayer;

@@ -69,6 +69,9 @@ struct GameState {
     bool unsavedChanges = false;
     bool gameOver = false;
     int endReason = 0;
+    // Turns in a row that scored nothing (passes, trades, plays worth 0): six
+    // of them end a game against the computer.
+    int scorelessTurns = 0;
     QString endRackLetters;
     std::int16_t endRackValue = 0;
     std::int16_t historyCount = 0;
@@ -139,6 +142,8 @@ bool gameEnded(const GameState& game);
 
 // The player to move in a Classic game is played by the computer.
 bool computerToMove(const GameState& game);
+// The computer plays one of the players (or both, in a match of its own).
+bool againstComputer(const GameState& game);
 // The rack of a player whom the computer plays shows the backs of its tiles,
 // and the score table leaves its letters out, until the game ends.
 bool rackHidden(const GameState& game, int rack);

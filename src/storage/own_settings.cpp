@@ -13,11 +13,13 @@ const QString SavedGamesGroup = QStringLiteral("savedGamesAgainstComputer/");
 const QString DeliveredGroup = QStringLiteral("deliveredCopies/");
 const QString NewerDeliveryGroup = QStringLiteral("newerDeliveriesTold/");
 const QString WindowsGroup = QStringLiteral("windows/");
+const QString ScorelessTurnsGroup = QStringLiteral("scorelessTurnsAgainstComputer/");
+// A count out of this range is no count the game can have made.
+constexpr int MostScorelessTurns = 6;
 
-QString savedGameKey(const QByteArray& savedGame)
+QString hashOf(const QByteArray& savedGame)
 {
-    const QByteArray hash = QCryptographicHash::hash(savedGame, QCryptographicHash::Sha256);
-    return SavedGamesGroup + QString::fromLatin1(hash.toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(savedGame, QCryptographicHash::Sha256).toHex());
 }
 
 bool written(QSettings& settings)
@@ -59,16 +61,27 @@ bool writeComputerChoice(const QString& path, const ComputerChoice& choice)
     return written(settings);
 }
 
-std::optional<ComputerLevel> savedGameComputer(const QString& path, const QByteArray& savedGame)
+std::optional<SavedGameComputer> savedGameComputer(const QString& path, const QByteArray& savedGame)
 {
     const QSettings settings(path, QSettings::IniFormat);
-    return levelNamed(settings.value(savedGameKey(savedGame)).toString());
+    const QString hash = hashOf(savedGame);
+    const std::optional<ComputerLevel> level = levelNamed(settings.value(SavedGamesGroup + hash).toString());
+    if (!level) return std::nullopt;
+    bool number = false;
+    const int count = settings.value(ScorelessTurnsGroup + hash).toString().toInt(&number);
+    return SavedGameComputer{*level, number && count >= 0 && count <= MostScorelessTurns ? count : 0};
 }
 
-bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame, ComputerLevel level)
+bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame, const SavedGameComputer& computer)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(savedGameKey(savedGame), levelName(level));
+    const QString hash = hashOf(savedGame);
+    settings.setValue(SavedGamesGroup + hash, levelName(computer.level));
+    // Most saved games count none: they are written no entry.
+    if (computer.scorelessTurns > 0)
+        settings.setValue(ScorelessTurnsGroup + hash, computer.scorelessTurns);
+    else
+        settings.remove(ScorelessTurnsGroup + hash);
     return written(settings);
 }
 

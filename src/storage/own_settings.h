@@ -30,9 +30,18 @@ bool writeComputerChoice(const QString& path, const ComputerChoice& choice);
 // A saved game is told to be against the computer by the hash of its bytes,
 // so that the saved file stays as any reader of the format knows it: a copied
 // or moved file keeps the fact, an edited one is a game of two persons.
-std::optional<ComputerLevel> savedGameComputer(const QString& path, const QByteArray& savedGame);
+// The count of scoreless turns is kept beside the level, so that a reopened
+// game goes on counting where it was saved.
+struct SavedGameComputer {
+    ComputerLevel level = ComputerLevel::Club;
+    int scorelessTurns = 0;
+
+    bool operator==(const SavedGameComputer&) const = default;
+};
+
+std::optional<SavedGameComputer> savedGameComputer(const QString& path, const QByteArray& savedGame);
 // False when the file could not be written.
-bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame, ComputerLevel level);
+bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame, const SavedGameComputer& computer);
 
 // The checksum of a delivered file as it was copied into the data folder, so
 // that a copy the player changed since is told from one still as delivered.

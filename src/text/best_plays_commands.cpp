@@ -7,16 +7,27 @@
 
 namespace vorbix {
 
-// "top: K of M plays", then "R. POINTS WORD START DIRECTION" for each, best first.
-void TextSession::showTopPlays(int most)
+// "top: K of M plays", then "R. POINTS WORD START DIRECTION" for each, best
+// first; by value: "top: K of M plays by value", then each line followed by
+// "leave LETTERS value V" ("-" for no leave), highest value first.
+void TextSession::showTopPlays(int most, bool byValue)
 {
     if (!needsGame()) return;
-    const std::optional<PlayList> list = lookForBestPlays(program, static_cast<std::size_t>(most));
+    const std::optional<PlayList> list = lookForBestPlays(program, static_cast<std::size_t>(most), byValue);
     if (!list) return;
-    console.print(QStringLiteral("top: %1 of %2 plays").arg(list->best.size()).arg(list->total));
+    if (!byValue) {
+        console.print(QStringLiteral("top: %1 of %2 plays").arg(list->best.size()).arg(list->total));
+        int rank = 0;
+        for (const engine::Play& play : list->best)
+            console.print(QStringLiteral("%1. %2 ").arg(++rank).arg(play.points) + playText(play));
+        return;
+    }
+    console.print(QStringLiteral("top: %1 of %2 plays by value").arg(list->byValue.size()).arg(list->total));
     int rank = 0;
-    for (const engine::Play& play : list->best)
-        console.print(QStringLiteral("%1. %2 ").arg(++rank).arg(play.points) + playText(play));
+    for (const ValuedPlay& valued : list->byValue)
+        console.print(QStringLiteral("%1. %2 ").arg(++rank).arg(valued.play.points) + playText(valued.play) +
+                      QStringLiteral(" leave ") + (valued.leave.isEmpty() ? QStringLiteral("-") : valued.leave) +
+                      QStringLiteral(" value ") + valueText(valued.value));
 }
 
 // "hint: best POINTS; seven tiles: yes|no", or "hint: no play".

@@ -279,6 +279,8 @@ Parsed playedWord(Command command, const QStringList& arguments)
 }
 
 const QString ComputerOption = QStringLiteral("--computer");
+// top N value: the plays by value rather than by points.
+const QString ByValue = QStringLiteral("value");
 
 // new classic NAME --computer LEVEL: the name's player against the computer.
 Parsed gameAgainstComputer(Command command, const QStringList& arguments)
@@ -393,10 +395,14 @@ Parsed argumentsOf(const VerbRow& row, const QStringList& arguments)
         if (auto error = expect(3)) return *error;
         return playedWord(command, arguments);
     case Arguments::Plays: {
-        if (auto error = expect(1)) return *error;
+        if (arguments.size() != 2)
+            if (auto error = expect(1)) return *error;
         const std::optional<int> plays = numberOf(arguments[0]);
         if (!plays) return ReadError{quoted(arguments[0]) + QStringLiteral(" is not a number of plays (0 or more)")};
         command.first = *plays;
+        if (arguments.size() == 2 && arguments[1] != ByValue)
+            return ReadError{quoted(arguments[1]) + QStringLiteral(" is not \"value\": top N value lists by value")};
+        command.second = arguments.size() == 2 ? 1 : 0;
         return command;
     }
     }
@@ -494,8 +500,11 @@ QString printCommand(const Command& command)
             words << QStringLiteral("%1:%2").arg(command.first, 2, 10, QLatin1Char('0')).arg(command.second, 2, 10, QLatin1Char('0'));
         break;
     }
-    case Arguments::Seconds:
-    case Arguments::Plays: words << QString::number(command.first); break;
+    case Arguments::Seconds: words << QString::number(command.first); break;
+    case Arguments::Plays:
+        words << QString::number(command.first);
+        if (command.second == 1) words << ByValue;
+        break;
     case Arguments::Play: words << command.texts << QString::number(command.first) << Directions.value(command.second); break;
     }
     return words.join(QLatin1Char(' '));

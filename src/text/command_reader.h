@@ -77,7 +77,7 @@ struct Command {
     GameMode mode = GameMode::Training;
     // place: slot, square; take: square, slot; slot: from, to; tick: seconds;
     // option: the number of a numeric field, or minutes and seconds of a reminder;
-    // top: how many plays; play: the square, then 0 across or 1 down.
+    // top: how many plays, second 1: by value; play: the square, then 0 across or 1 down.
     int first = 0;
     int second = 0;
     // new: the names; lookup, play: the word; find: the text; option: the value of a name field.

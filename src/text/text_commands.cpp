@@ -91,7 +91,7 @@ void TextSession::execute(const Command& command)
     case Verb::History: print(game.history); return;
     case Verb::NewGame: newGame(program); return;
     case Verb::Close: closeWindow(); return;
-    case Verb::Top: showTopPlays(command.first); return;
+    case Verb::Top: showTopPlays(command.first, command.second == 1); return;
     case Verb::Hint: showHint(); return;
     case Verb::Play: playWord(command.texts.value(0), command.first, command.second == 1); return;
     case Verb::Shuffle:

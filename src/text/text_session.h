@@ -45,7 +45,7 @@ private:
     void lookUp(const QString& word);
     void find(const QString& text);
     void setOption(const Command& command);
-    void showTopPlays(int most);
+    void showTopPlays(int most, bool byValue);
     void showHint();
     void tick(int seconds);
     void tellComputerStep(const ComputerStep& step);

@@ -1,5 +1,6 @@
 #include "ui/best_plays_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,7 +23,7 @@ namespace vorbix {
 namespace {
 
 constexpr int Margin = 180;
-constexpr int ContentWidth = 4200;
+constexpr int ContentWidth = 5800;
 constexpr int WindowWidth = ContentWidth + 2 * Margin;
 constexpr int ButtonWidth = (ContentWidth - 120) / 2;
 constexpr int ButtonHeight = 420;
@@ -90,7 +91,8 @@ void BestPlaysWindow::buildLayout()
     list = new QTreeWidget(this);
     list->setObjectName(QStringLiteral("LstPlays"));
     list->setGeometry(twipsRect(Margin, ListTop, ContentWidth, ListHeight));
-    list->setHeaderLabels({QStringLiteral("Points"), QStringLiteral("Word"), QStringLiteral("Position")});
+    list->setHeaderLabels({QStringLiteral("Points"), QStringLiteral("Word"), QStringLiteral("Position"),
+                           QStringLiteral("Leave"), QStringLiteral("Value")});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -99,11 +101,17 @@ void BestPlaysWindow::buildLayout()
     list->header()->setSectionsClickable(false);
     list->setColumnWidth(0, twipsToPixels(750));
     list->setColumnWidth(1, twipsToPixels(1950));
+    list->setColumnWidth(2, twipsToPixels(1200));
+    list->setColumnWidth(3, twipsToPixels(900));
     connect(list, &QTreeWidget::itemSelectionChanged, this, &BestPlaysWindow::selectionChanged);
 
     comparison = line(QStringLiteral("LblCompared"), this, {Margin, ComparisonTop, ContentWidth, ComparisonHeight});
     comparison->setWordWrap(true);
     comparison->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    byValue = new QCheckBox(QStringLiteral("Sort by value"), this);
+    byValue->setObjectName(QStringLiteral("ChkByValue"));
+    byValue->setGeometry(twipsRect(Margin, ExitTop, ButtonWidth, ButtonHeight));
+    connect(byValue, &QCheckBox::toggled, this, [this](bool ticked) { sortBestPlaysByValue(this->program, ticked); });
     QPushButton* exit = button(QStringLiteral("Exit"), QStringLiteral("CmdFerme"), this, {SecondColumn, ExitTop});
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -129,6 +137,7 @@ void BestPlaysWindow::bestPlaysChanged()
     showRows();
     layButton->setEnabled(panel.selected.has_value());
     comparison->setText(panel.comparison);
+    byValue->setEnabled(canSortByValue(panel));
 }
 
 // The list is filled anew only when its lines change, so that a repaint keeps its scrolling.
@@ -141,12 +150,12 @@ void BestPlaysWindow::showRows()
     for (int i = 0; same && i < list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = list->topLevelItem(i);
         const BestPlayRow& row = rows[static_cast<std::size_t>(i)];
-        same = item->text(0) == row.points && item->text(1) == row.word && item->text(2) == row.place;
+        same = BestPlayRow{item->text(0), item->text(1), item->text(2), item->text(3), item->text(4)} == row;
     }
     if (!same) {
         list->clear();
         for (const BestPlayRow& row : rows) {
-            auto* item = new QTreeWidgetItem(list, {row.points, row.word, row.place});
+            auto* item = new QTreeWidgetItem(list, {row.points, row.word, row.place, row.leave, row.value});
             item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         }
     }

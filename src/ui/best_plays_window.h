@@ -4,6 +4,7 @@
 
 #include "game/best_plays_view.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -41,6 +42,7 @@ private:
     QTreeWidget* list = nullptr;
     QPushButton* layButton = nullptr;
     QLabel* comparison = nullptr;
+    QCheckBox* byValue = nullptr;
 };
 
 }  // namespace vorbix

@@ -28,7 +28,6 @@ namespace {
 constexpr int DialogWidth = 5700;
 constexpr int ClosedHeight = 4060;
 constexpr int OpenHeight = 5800;
-constexpr std::array Levels{ComputerLevel::Beginner, ComputerLevel::Club, ComputerLevel::Expert};
 const QChar NoBreakSpace(0x00A0);
 
 int indexOf(GameMode mode) { return static_cast<int>(mode) - 1; }
@@ -60,8 +59,8 @@ StartDialog::StartDialog(Program& program, PlayHandler onPlay)
     nameBoxesOfMode[2][0]->setText(names.duplicate1);
     nameBoxesOfMode[2][1]->setText(names.duplicate2);
     const ComputerBox computer = computerBoxFrom(program.directory);
-    const auto level = std::find(Levels.begin(), Levels.end(), computer.level);
-    levelBox->setCurrentIndex(static_cast<int>(level - Levels.begin()));
+    const auto level = std::find(ComputerLevels.begin(), ComputerLevels.end(), computer.level);
+    levelBox->setCurrentIndex(static_cast<int>(level - ComputerLevels.begin()));
     computerTick->setChecked(computer.ticked);
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
@@ -157,7 +156,7 @@ void StartDialog::addComputerChoice(QFrame* panel, QPushButton* playButton)
     computerTick->setGeometry(twipsRect(600, 1905, 2800, 270));
     levelBox = new QComboBox(panel);
     levelBox->setObjectName(QStringLiteral("CboLevel"));
-    for (const ComputerLevel level : Levels) levelBox->addItem(levelName(level));
+    for (const ComputerLevel level : ComputerLevels) levelBox->addItem(levelName(level));
     levelBox->setGeometry(twipsRect(3500, 1890, 1300, 300));
     levelBox->hide();
     playButton->setGeometry(twipsRect(1900, 2215, 1600, 380));
@@ -179,7 +178,7 @@ void StartDialog::tickComputer(bool ticked)
 
 ComputerBox StartDialog::computerBox() const
 {
-    return {computerTick->isChecked(), Levels[static_cast<std::size_t>(levelBox->currentIndex())],
+    return {computerTick->isChecked(), ComputerLevels[static_cast<std::size_t>(levelBox->currentIndex())],
             nameBox(GameMode::Classic, 2)->text()};
 }
 

@@ -6,6 +6,7 @@
 #include "computer_match.h"
 #include "engine/move_generator.h"
 #include "engine/word_graph.h"
+#include "game/scoreless_end.h"
 #include "game/word_graphs.h"
 #include "game/word_list_loading.h"
 
@@ -24,13 +25,18 @@ std::string describe(const std::vector<engine::Placement>& laid)
 
 // The play is one of the engine's legal plays of the position, of the kind its
 // level chooses, and "Count the points" credited exactly its points.
-void expectLegalAndCounted(const MatchTurn& turn, const engine::WordGraph& graph)
+// A turn that ends the game may settle the racks before its end is seen.
+void expectLegalAndCounted(const MatchTurn& turn, const engine::WordGraph& graph, bool settles)
 {
     std::vector<engine::Play> plays = engine::MoveGenerator(graph).allPlays(turn.position);
     engine::sortPlays(plays);
     if (turn.kind != MatchTurn::Kind::Play) {
-        EXPECT_TRUE(plays.empty()) << "a turn without a play had " << plays.size();
-        EXPECT_EQ(turn.scoresAfter[turn.player], turn.scoreBefore);
+        // Champion trades when keeping its best tiles is worth more than any play.
+        if (turn.level != ComputerLevel::Champion || turn.kind != MatchTurn::Kind::Trade)
+            EXPECT_TRUE(plays.empty()) << "a turn without a play had " << plays.size();
+        if (!settles) {
+            EXPECT_EQ(turn.scoresAfter[turn.player], turn.scoreBefore);
+        }
         // A trade needs seven tiles in the bag.
         if (turn.kind == MatchTurn::Kind::Trade)
             EXPECT_GE(turn.bag, 7);
@@ -49,6 +55,8 @@ void expectLegalAndCounted(const MatchTurn& turn, const engine::WordGraph& graph
     case ComputerLevel::Beginner:
         EXPECT_TRUE((played->tileCount() <= 5 && played->points * 2 <= best) || played == plays.end() - 1);
         break;
+    // Any legal play may be worth the most with the tiles it keeps.
+    case ComputerLevel::Champion: break;
     }
 }
 
@@ -61,18 +69,21 @@ int rackValue(const GameState& game, int rack)
 }
 
 // The game ended because a player laid his last tile with the bag empty, and
-// took the value of the letters left to the other; or, as the rules have it,
-// it goes on while neither can lay a tile nor trade (each turn's lack of a
-// play is checked on its own).
-void expectEndedByTheRulesOrBlocked(const MatchGame& game)
+// took the value of the letters left to the other; or after six turns in a
+// row without points, each player losing the value of his own letters.
+void expectEndedByTheRules(const MatchGame& game)
 {
-    if (!game.ended) {
-        ASSERT_GE(game.turns.size(), static_cast<std::size_t>(BlockedAfterTurns));
-        for (auto turn = game.turns.end() - BlockedAfterTurns; turn != game.turns.end(); ++turn)
-            EXPECT_EQ(turn->kind, MatchTurn::Kind::Skip);
+    ASSERT_TRUE(game.ended) << "a game left unended after " << game.turns.size() << " turns";
+    const GameState& end = game.end;
+    if (end.endReason == ScorelessEndReason) {
+        ASSERT_GE(game.turns.size(), static_cast<std::size_t>(ScorelessTurnsToEnd));
+        for (auto turn = game.turns.end() - ScorelessTurnsToEnd; turn != game.turns.end(); ++turn)
+            EXPECT_NE(turn->kind, MatchTurn::Kind::Play);
+        // Each player's score as his last turn began: no turn since has scored.
+        for (auto turn = game.turns.end() - 2; turn != game.turns.end(); ++turn)
+            EXPECT_EQ(playerOf(end, turn->player).score, turn->scoreBefore - rackValue(end, turn->player));
         return;
     }
-    const GameState& end = game.end;
     ASSERT_TRUE(end.endReason == 21 || end.endReason == 22);
     const int out = end.endReason == 21 ? 1 : 2;
     const int other = 3 - out;
@@ -89,8 +100,8 @@ void expectEndedByTheRulesOrBlocked(const MatchGame& game)
 
 // Fifty games of each pairing, the stronger level player 1 in every other
 // game, on the English list: every play legal and counted as the engine
-// counts it, every game ended by the rules (or blocked), and Expert ahead of
-// Club ahead of Beginner on average, blocked games counted as they stand.
+// counts it, every game ended by the rules, and Expert ahead of Club ahead of
+// Beginner on average.
 TEST(ComputerGames, LevelsPlayLegallyAndInOrderOfStrength)
 {
     MatchPlatform platform;
@@ -102,14 +113,16 @@ TEST(ComputerGames, LevelsPlayLegallyAndInOrderOfStrength)
 
     for (const Pairing& pairing : Pairings) {
         const PairingTally tally = playPairing(program, platform, pairing, [&graph](const MatchGame& game) {
-            for (const MatchTurn& turn : game.turns) expectLegalAndCounted(turn, *graph);
-            expectEndedByTheRulesOrBlocked(game);
+            for (const MatchTurn& turn : game.turns)
+                expectLegalAndCounted(turn, *graph, &turn == &game.turns.back());
+            expectEndedByTheRules(game);
         });
-        std::printf("%s %.1f (%d wins) - %s %.1f (%d wins), %d drawn, %d blocked\n",
+        std::printf("%s %.1f (%d wins) - %s %.1f (%d wins), %d drawn, %d unended\n",
                     qPrintable(levelName(pairing.stronger)), tally.strongerAverage, tally.strongerWins,
                     qPrintable(levelName(pairing.weaker)), tally.weakerAverage, tally.weakerWins,
-                    GamesPerPairing - tally.strongerWins - tally.weakerWins, tally.blocked);
+                    GamesPerPairing - tally.strongerWins - tally.weakerWins, tally.unended);
         EXPECT_GT(tally.strongerAverage, tally.weakerAverage);
+        EXPECT_EQ(tally.unended, 0);
     }
     for (const QString& message : platform.messages)
         EXPECT_TRUE(message.contains(QStringLiteral("leads.")) || message.contains(QStringLiteral("worvane")) ||

@@ -103,9 +103,9 @@ private:
     Program& program;
 };
 
-// Turns in a row without a play after which a game is taken as blocked:
-// neither player can lay a tile nor trade, and passes never end a game.
-constexpr int BlockedAfterTurns = 8;
+// Turns in a row without a play after which a game is stopped as it stands:
+// six end it by the rules, so a game stopped so is a fault.
+constexpr int StoppedAfterTurns = 8;
 
 // Plays one Classic game, player 1 at `first` and player 2 at `second`, the
 // leader drawn as the start dialog draws it.
@@ -122,7 +122,7 @@ inline MatchGame playMatchGame(Program& program, MatchPlatform& platform, Comput
             ++count;
         return count;
     };
-    while (!program.game->gameOver && turnsWithoutPlay() < BlockedAfterTurns) platform.advance(1000);
+    while (!program.game->gameOver && turnsWithoutPlay() < StoppedAfterTurns) platform.advance(1000);
     MatchGame game;
     game.turns = view.turns;
     game.ended = program.game->gameOver;
@@ -144,15 +144,16 @@ struct Pairing {
 
 constexpr Pairing Pairings[] = {{"expert_beginner", ComputerLevel::Expert, ComputerLevel::Beginner, 11},
                                 {"expert_club", ComputerLevel::Expert, ComputerLevel::Club, 12},
-                                {"club_beginner", ComputerLevel::Club, ComputerLevel::Beginner, 13}};
+                                {"club_beginner", ComputerLevel::Club, ComputerLevel::Beginner, 13},
+                                {"champion_expert", ComputerLevel::Champion, ComputerLevel::Expert, 14}};
 
-// What a pairing's games came to, blocked games counted as they stand.
+// What a pairing's games came to, a game stopped unended counted as it stands.
 struct PairingTally {
     double strongerAverage = 0;
     double weakerAverage = 0;
     int strongerWins = 0;
     int weakerWins = 0;
-    int blocked = 0;
+    int unended = 0;
 };
 
 // Plays the pairing's games, the stronger level leading every other game, and
@@ -175,7 +176,7 @@ inline PairingTally playPairing(Program& program, MatchPlatform& platform, const
         weakerPoints += weakerScore;
         tally.strongerWins += strongerScore > weakerScore;
         tally.weakerWins += weakerScore > strongerScore;
-        tally.blocked += !game.ended;
+        tally.unended += !game.ended;
     }
     tally.strongerAverage = static_cast<double>(strongerPoints) / GamesPerPairing;
     tally.weakerAverage = static_cast<double>(weakerPoints) / GamesPerPairing;

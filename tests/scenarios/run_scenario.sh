@@ -42,7 +42,7 @@ done <"$input"
 
 rm -rf "$work"
 mkdir -p "$work/folder"
-cp "$data/vorbix1.ret" "$data/vorbix3.ret" "$data/links.htm" "$data/coucou.wav" "$here/files/"* "$work/folder/"
+cp "$data/vorbix1.ret" "$data/vorbix3.ret" "$data/vorbix1.lev" "$data/vorbix3.lev" "$data/links.htm" "$data/coucou.wav" "$here/files/"* "$work/folder/"
 for file in "${removed[@]}"; do rm -f "$work/folder/$file"; done
 
 source "$here/../own_folders.sh"

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -9,6 +10,8 @@
 #include "game/best_plays_panel.h"
 #include "game/game_start.h"
 #include "game/word_graphs.h"
+#include "storage/leave_file.h"
+#include "storage/text_file.h"
 #include "scripted_program_test.h"
 #include "ui/best_plays_window.h"
 #include "ui/main_window.h"
@@ -169,6 +172,33 @@ private slots:
         QVERIFY(!shell->bestPlaysWindow());
         QVERIFY(!program->bestPlays);
         QVERIFY(program->windowClosed);
+    }
+
+    // Each line gives the tiles kept and the value; "Sort by value" lists by
+    // value, the hints staying on points. Here an S kept is worth 80 points.
+    void theLeaveAndTheValueAndTheSortByValue()
+    {
+        LeaveModel leaves;
+        leaves.values[tileTerm('S' - 'A')] = 80;
+        replaceFile(dataFilePath(program->directory, leaveFileName(1)), leaveFileBytes(leaves));
+        openGame("RETAINS");
+        wordGraph(*program);
+        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("CmdShow"), Qt::LeftButton);
+        const QTreeWidgetItem* first = list()->topLevelItem(0);
+        QCOMPARE((QStringList{first->text(0), first->text(1), first->text(3), first->text(4)}),
+                 (QStringList{"66", "RETAINS", "-", valueText(66)}));
+        auto* byValue = control<QCheckBox>("ChkByValue");
+        QVERIFY(byValue->isEnabled() && !byValue->isChecked());
+        list()->topLevelItem(0)->setSelected(true);
+
+        QTest::mouseClick(byValue, Qt::LeftButton);
+        QCOMPARE(list()->topLevelItemCount(), 20);
+        first = list()->topLevelItem(0);
+        QVERIFY(first->text(3).contains(QLatin1Char('S')));
+        QCOMPARE(first->text(4), valueText(first->text(0).toInt() + 80));
+        QVERIFY(list()->selectedItems().isEmpty());
+        QCOMPARE(text("LblBest"), QStringLiteral("The best play scores 66 points."));
     }
 
     // A tile dragged on the board takes the outline away with the selection.

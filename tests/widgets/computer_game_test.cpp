@@ -131,7 +131,10 @@ private slots:
         QCOMPARE(tileOnSquare(game(), 1), NoTile);
         QVERIFY(!area->grab().isNull());
 
+        // It thinks on a worker thread; the window looks every 10 ms whether it is done.
         platform->advance(150);
+        program->computerTurn.thinking.waitForFinished();
+        platform->advance(10);
         const int laid = tileOnSquare(game(), 115);
         QVERIFY(laid != NoTile);
         QVERIFY2(!game().tiles[laid].locked, "laid, not yet counted");

@@ -212,10 +212,11 @@ private slots:
             QVERIFY(tick->isVisible() && !tick->isChecked());
             QVERIFY(!level->isVisible());
             QCOMPARE(tick->text(), QStringLiteral("Play against the computer"));
-            QCOMPARE(level->count(), 3);
+            QCOMPARE(level->count(), 4);
             QCOMPARE(level->itemText(0), QStringLiteral("Beginner"));
             QCOMPARE(level->itemText(1), QStringLiteral("Club"));
             QCOMPARE(level->itemText(2), QStringLiteral("Expert"));
+            QCOMPARE(level->itemText(3), QStringLiteral("Champion"));
             QVERIFY(second->geometry().bottom() < tick->geometry().top());
             QVERIFY(tick->geometry().bottom() < child<QPushButton>(dialog.get(), "CmdPlay2")->geometry().top());
             const QRect play = child<QPushButton>(dialog.get(), "CmdPlay2")->geometry();

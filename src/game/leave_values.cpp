@@ -1,0 +1,54 @@
+#include "game/leave_values.h"
+
+#include <variant>
+
+#include "game/program.h"
+#include "model/line_break.h"
+#include "platform/platform.h"
+#include "storage/leave_file.h"
+#include "storage/text_file.h"
+
+namespace vorbix {
+
+namespace {
+
+QString leavePath(const Program& program)
+{
+    return dataFilePath(program.directory, leaveFileName(program.settings.wordListChoice));
+}
+
+}  // namespace
+
+const LeaveModel* leaveValues(Program& program)
+{
+    LoadedLeaves& loaded = program.leaves;
+    if (loaded.choice != program.settings.wordListChoice) {
+        loaded.choice = program.settings.wordListChoice;
+        loaded.model.reset();
+        loaded.failure.clear();
+        auto read = readLeaveFile(leavePath(program));
+        if (auto* model = std::get_if<LeaveModel>(&read))
+            loaded.model = *model;
+        else
+            loaded.failure = std::get<QString>(read);
+    }
+    return loaded.model ? &*loaded.model : nullptr;
+}
+
+QString leavesUnavailable(Program& program)
+{
+    leaveValues(program);
+    return QStringLiteral("the leave values of the word list, ") + leaveFileName(program.settings.wordListChoice) +
+           QStringLiteral(", cannot be used (") + program.leaves.failure + QStringLiteral(").");
+}
+
+ComputerLevel availableLevel(Program& program, ComputerLevel level)
+{
+    if (level != ComputerLevel::Champion || leaveValues(program)) return level;
+    const QString text = QStringLiteral("The level Champion is not available: ") + leavesUnavailable(program) +
+                         LineBreak + LineBreak + QStringLiteral("The computer plays at Expert.");
+    program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
+    return ComputerLevel::Expert;
+}
+
+}  // namespace vorbix

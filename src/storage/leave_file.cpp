@@ -1,0 +1,72 @@
+#include "storage/leave_file.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QtEndian>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace vorbix {
+
+namespace {
+
+constexpr char Magic[4] = {'V', 'X', 'L', 'V'};
+constexpr quint32 Version = 1;
+constexpr qsizetype HeaderSize = 12;
+constexpr qsizetype HashSize = 32;
+constexpr qsizetype FileSize = HeaderSize + LeaveModel::ValueCount * 4 + HashSize;
+// No tile kept is worth more than this either way: a larger value is damage.
+constexpr float LargestValue = 100;
+
+void appendWord(QByteArray& bytes, quint32 word)
+{
+    char little[4];
+    qToLittleEndian(word, little);
+    bytes.append(little, 4);
+}
+
+quint32 wordAt(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
+
+QByteArray hashOf(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+
+}  // namespace
+
+QString leaveFileName(int wordListChoice) { return QStringLiteral("vorbix%1.lev").arg(wordListChoice); }
+
+QByteArray leaveFileBytes(const LeaveModel& model)
+{
+    QByteArray bytes(Magic, 4);
+    appendWord(bytes, Version);
+    appendWord(bytes, LeaveModel::ValueCount);
+    for (const float value : model.values) appendWord(bytes, std::bit_cast<quint32>(value));
+    return bytes + hashOf(bytes);
+}
+
+std::variant<LeaveModel, QString> parseLeaveFile(const QByteArray& bytes)
+{
+    if (bytes.size() != FileSize) return QStringLiteral("it holds %1 bytes where it should hold %2").arg(bytes.size()).arg(FileSize);
+    if (std::memcmp(bytes.constData(), Magic, 4) != 0) return QStringLiteral("it is not a file of leave values");
+    if (wordAt(bytes, 4) != Version) return QStringLiteral("it is of version %1, not %2").arg(wordAt(bytes, 4)).arg(Version);
+    if (wordAt(bytes, 8) != LeaveModel::ValueCount) return QStringLiteral("it holds another number of values");
+    const QByteArray body = bytes.left(FileSize - HashSize);
+    if (hashOf(body) != bytes.right(HashSize)) return QStringLiteral("it is damaged: its check sum does not match");
+    LeaveModel model;
+    for (int i = 0; i < LeaveModel::ValueCount; ++i) {
+        const float value = std::bit_cast<float>(wordAt(bytes, HeaderSize + 4 * i));
+        if (!std::isfinite(value) || std::fabs(value) > LargestValue)
+            return QStringLiteral("value %1 is out of range").arg(i + 1);
+        model.values[i] = value;
+    }
+    return model;
+}
+
+std::variant<LeaveModel, QString> readLeaveFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("it cannot be read: ") + file.errorString();
+    return parseLeaveFile(file.read(FileSize + 1));
+}
+
+}  // namespace vorbix

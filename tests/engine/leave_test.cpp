@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <variant>
+
+#include "engine/leave_choice.h"
+#include "engine/leave_training.h"
+#include "engine_fixture.h"
+#include "storage/leave_file.h"
+
+using namespace vorbix;
+using namespace vorbix::testing;
+
+namespace {
+
+// "?" a blank.
+LeaveCounts leaveOf(const char* letters)
+{
+    LeaveCounts leave{};
+    for (const char* letter = letters; *letter; ++letter) ++leave[*letter == '?' ? LeaveBlank : *letter - 'A'];
+    return leave;
+}
+
+LeaveModel deliveredModel(int choice)
+{
+    auto read = readLeaveFile(QStringLiteral(VORBIX_DATA "/") + leaveFileName(choice));
+    if (const QString* reason = std::get_if<QString>(&read)) ADD_FAILURE() << reason->toStdString();
+    return std::holds_alternative<LeaveModel>(read) ? std::get<LeaveModel>(read) : LeaveModel{};
+}
+
+// A model of a few tiles: S good to keep, Q, U and V bad, a second U worse.
+LeaveModel handMadeModel()
+{
+    LeaveModel model;
+    model.values[tileTerm('S' - 'A')] = 8;
+    model.values[tileTerm('Q' - 'A')] = -10;
+    model.values[tileTerm('U' - 'A')] = -1;
+    model.values[tileTerm('V' - 'A')] = -1;
+    model.values[copyTerm('U' - 'A')] = -6;
+    return model;
+}
+
+}  // namespace
+
+// The same seed learns the same values; another seed other values.
+TEST(LeaveTraining, TheSameSeedLearnsTheSameValues)
+{
+    const engine::WordGraph& graph = delivered(3).graph;
+    const engine::TrainingSettings settings{7, 12, 2};
+    const LeaveModel first = engine::trainLeaves(graph, settings);
+    EXPECT_EQ(leaveFileBytes(first), leaveFileBytes(engine::trainLeaves(graph, settings)));
+    EXPECT_NE(leaveFileBytes(first), leaveFileBytes(engine::trainLeaves(graph, {8, 12, 2})));
+}
+
+// The delivered values rank leaves as any player would.
+TEST(LeaveTraining, TheDeliveredValuesRankLeavesAsPlayersDo)
+{
+    struct Better {
+        const char* better;
+        const char* worse;
+    };
+    const Better order[] = {{"?", "Q"}, {"S", "Q"}, {"?", "V"}, {"AER", "III"}, {"EST", "UUU"}};
+    for (int choice = 1; choice <= 3; ++choice) {
+        SCOPED_TRACE(choice);
+        const LeaveModel model = deliveredModel(choice);
+        for (const Better& row : order)
+            EXPECT_GT(leaveValue(model, leaveOf(row.better)), leaveValue(model, leaveOf(row.worse)))
+                << row.better << " against " << row.worse;
+    }
+}
+
+// Points plus the weighed leave: AXE, keeping S, beats AXES, of a few
+// points more; with the bag empty the leave no longer counts; a rack without
+// a play trades, keeping its best tile, when trading is allowed, else passes.
+TEST(LeaveChoice, PointsAndLeaveDecide)
+{
+    const engine::WordGraph graph = engine::WordGraph::fromWordList(listOf({"AX", "AXE", "AXES"}));
+    const engine::MoveGenerator generator(graph);
+    const LeaveModel model = handMadeModel();
+    struct Case {
+        const char* shows;
+        const char* rack;
+        int bag;
+        bool tradeAllowed;
+        // The main word of the play chosen, or the leave a trade keeps; "" a pass.
+        const char* chosen;
+        bool trade;
+    };
+    const Case cases[] = {
+        {"the leave outweighs a few points", "QSAXEEE", 60, true, "AXE", false},
+        {"an empty bag leaves points alone", "QSAXEEE", 0, false, "AXES", false},
+        {"no play: a trade keeps the good tile", "QUUUVVS", 60, true, "S", true},
+        {"no play and no trade: a pass", "QUUUVVS", 3, false, "", false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.shows);
+        const engine::Position position = positionWith({}, row.rack);
+        const engine::ValuedChoice choice =
+            engine::chooseByValue(generator.allPlays(position), position, row.bag, row.tradeAllowed, model);
+        EXPECT_EQ(choice.trade, row.trade);
+        if (row.trade) {
+            EXPECT_EQ(choice.kept, leaveOf(row.chosen));
+        } else if (*row.chosen) {
+            ASSERT_TRUE(choice.play.has_value());
+            EXPECT_EQ(choice.play->word(), row.chosen);
+        } else {
+            EXPECT_FALSE(choice.play.has_value());
+        }
+    }
+}
