@@ -120,15 +120,9 @@ private:
     // Lays the play's tiles from the side's rack.
     void lay(int side, const Play& play)
     {
-        for (int at = 0; at < play.length; ++at) {
-            if (!(play.newTiles & (1u << at))) continue;
-            const int square = play.squareOf(at);
-            const char letter = play.letters[at];
-            const bool blank = letter >= 'a';
-            board.letters[square] = static_cast<char>(blank ? letter - 'a' + 'A' : letter);
-            board.blanks[square] = blank;
-            --racks[side][blank ? LeaveBlank : letter - 'A'];
-        }
+        layOnBoard(board, play);
+        for (int at = 0; at < play.length; ++at)
+            if (play.newTiles & (1u << at)) --racks[side][play.letters[at] >= 'a' ? LeaveBlank : play.letters[at] - 'A'];
     }
 
     void takeBack(int side, const Play& play)

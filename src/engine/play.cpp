@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/position.h"
 #include "model/tiles.h"
 
 namespace vorbix::engine {
@@ -53,6 +54,17 @@ std::vector<Placement> placementsOf(const Play& play)
 bool laysAs(int tile, const Placement& placement)
 {
     return placement.blank ? isBlank(tile) : !isBlank(tile) && TileTable[tile].letter == placement.letter;
+}
+
+void layOnBoard(Position& position, const Play& play)
+{
+    for (int at = 0; at < play.length; ++at) {
+        if (!(play.newTiles >> at & 1)) continue;
+        const char shown = play.letters[static_cast<std::size_t>(at)];
+        const bool blank = shown >= 'a' && shown <= 'z';
+        position.letters[play.squareOf(at)] = blank ? static_cast<char>(shown - 'a' + 'A') : shown;
+        position.blanks[play.squareOf(at)] = blank;
+    }
 }
 
 }  // namespace vorbix::engine

@@ -9,6 +9,8 @@
 
 namespace vorbix::engine {
 
+struct Position;
+
 // Along a row (left to right) or a column (top to bottom).
 enum class Direction : std::uint8_t { Across, Down };
 
@@ -51,6 +53,8 @@ void sortPlays(std::vector<Play>& plays);
 
 // The tiles a play lays, left to right or top to bottom.
 std::vector<Placement> placementsOf(const Play& play);
+// Writes the tiles the play lays onto the board of `position`; its rack is left alone.
+void layOnBoard(Position& position, const Play& play);
 // Tile `tile` (1 to 102) can lay the placement: a blank a blank's, any other a tile of its letter.
 bool laysAs(int tile, const Placement& placement);
 

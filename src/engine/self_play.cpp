@@ -63,17 +63,7 @@ struct Table {
         return state;
     }
 
-    void lay(const Play& play)
-    {
-        for (int at = 0; at < play.length; ++at) {
-            if (!(play.newTiles & (1u << at))) continue;
-            const int square = play.squareOf(at);
-            const char letter = play.letters[at];
-            const bool blank = letter >= 'a';
-            board.letters[square] = static_cast<char>(blank ? letter - 'a' + 'A' : letter);
-            board.blanks[square] = blank;
-        }
-    }
+    void lay(const Play& play) { layOnBoard(board, play); }
 
     // The traded tiles go back to the bag before the refill, as in the game.
     void trade(int player, const LeaveCounts& kept)

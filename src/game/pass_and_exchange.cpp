@@ -1,5 +1,6 @@
 #include "game/pass_and_exchange.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 
 #include <algorithm>
@@ -163,6 +164,8 @@ void skipTurn(Program& program)
 {
     // Each step goes on after an unexpected failure of the one before.
     const auto step = [&program](auto&& work) { runTrapped(program, PassLocation, work); };
+    if (std::optional<TurnToReview> review = turnAboutToBePlayed(*program.game))
+        recordTurnToReview(program, std::move(*review), QCoreApplication::translate("GameReview", "pass"), 0);
     step([&] { returnTilesToRack(program); });
     step([&] {
         const GameState& game = *program.game;
@@ -187,6 +190,8 @@ void exchangeLetters(Program& program)
 void tradeTiles(Program& program, int rack, const QString& letters)
 {
     GameState& game = *program.game;
+    if (std::optional<TurnToReview> review = turnAboutToBePlayed(game))
+        recordTurnToReview(program, std::move(*review), QCoreApplication::translate("GameReview", "trade"), 0);
     returnChosenTiles(game, rack, letters);
     const TurnRecord record = game.mode == GameMode::Classic
                                   ? TurnRecord::twoPlayerExchange(game.turnNumber, moverName(game))

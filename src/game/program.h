@@ -11,6 +11,7 @@
 #include "game/computer_turn.h"
 #include "game/error_report.h"
 #include "game/game_display.h"
+#include "game/game_review.h"
 #include "model/game_state.h"
 #include "model/leave_model.h"
 #include "model/settings.h"
@@ -82,6 +83,8 @@ struct Program {
     // computer waits for the graph rather than asking for it again later.
     bool waitForWordGraph = false;
     ComputerTurn computerTurn;
+    // The persons' turns of the game in the main window, for its review.
+    std::vector<TurnToReview> turnsToReview;
     LoadedLeaves leaves;
     ErrorReport errorReport;
     // Error windows in a row; the third ends the program.

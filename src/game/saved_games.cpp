@@ -187,6 +187,8 @@ void replaceGame(Program& program, const SavedGame& saved, const PlacedTiles& pl
                  std::optional<SavedGameComputer> computer, const ChosenFile& file)
 {
     clearHistory(program);
+    // The turns before the save are not known: the review starts from here.
+    program.turnsToReview.clear();
     GameState& game = *program.game;
     layTiles(game, saved, placed);
     restoreRecords(game, saved, computer);

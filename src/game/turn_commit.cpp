@@ -156,6 +156,7 @@ bool confirmTurn(Program& program, int points)
 void commitTurn(Program& program, const WordScore& score)
 {
     const std::optional<QString> best = bestPlayBeforeCommit(program);
+    std::optional<TurnToReview> review = turnAboutToBePlayed(*program.game);
     GameState& game = *program.game;
     game.turnClockRunning = false;
     game.unsavedChanges = true;
@@ -172,6 +173,7 @@ void commitTurn(Program& program, const WordScore& score)
     program.display.setEnabled(GameCommand::CountPoints, false);
     program.platform.setBusy(false);
     tellHowThePlayCompared(program, best, score.points());
+    if (review) recordTurnToReview(program, std::move(*review), score.mainWord, score.points());
     refreshView(program);
 }
 

@@ -1,6 +1,7 @@
 #include <cstddef>
 
 #include "game/best_plays.h"
+#include "game/game_review.h"
 #include "game/program.h"
 #include "text/text_console.h"
 #include "text/text_session.h"
@@ -43,6 +44,17 @@ void TextSession::showHint()
     console.print(QStringLiteral("hint: best %1; seven tiles: %2")
                       .arg(QString::number(list->best.front().points),
                            list->sevenTiles ? QStringLiteral("yes") : QStringLiteral("no")));
+}
+
+// "review: TURN NAME PLAYED POINTS; best ...; left N" a turn, then "review: " and each summary line.
+void TextSession::showReview()
+{
+    if (!needsGame()) return;
+    const std::optional<GameReview> review = reviewGame(program);
+    if (!review) return;
+    for (const ReviewLine& line : review->lines)
+        console.print(QStringLiteral("review: %1 %2 ").arg(line.turn).arg(line.name) + reviewLineText(line));
+    for (const QString& summary : review->summary) console.print(QStringLiteral("review: ") + summary);
 }
 
 }  // namespace vorbix

@@ -52,6 +52,7 @@ enum class Verb {
     Play,
     Shuffle,
     Unseen,
+    Review,
 };
 
 // The thirteen settings fields, by the names the options take.

@@ -93,6 +93,7 @@ void TextSession::execute(const Command& command)
     case Verb::Close: closeWindow(); return;
     case Verb::Top: showTopPlays(command.first, command.second == 1); return;
     case Verb::Hint: showHint(); return;
+    case Verb::Review: showReview(); return;
     case Verb::Play: playWord(command.texts.value(0), command.first, command.second == 1); return;
     case Verb::Shuffle:
         if (!shuffleRack(program)) refuse(QStringLiteral("no rack is played from now"));

@@ -47,6 +47,7 @@ private:
     void setOption(const Command& command);
     void showTopPlays(int most, bool byValue);
     void showHint();
+    void showReview();
     void tick(int seconds);
     void tellComputerStep(const ComputerStep& step);
     void print(const QStringList& lines);

@@ -1,6 +1,7 @@
 #include "ui/best_plays_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,11 +13,13 @@
 #include <algorithm>
 
 #include "game/best_plays_panel.h"
+#include "game/game_review.h"
 #include "game/program.h"
 #include "platform/twips.h"
 #include "ui/default_button.h"
 #include "ui/focus_sink.h"
 #include "ui/placed_button.h"
+#include "ui/review_window.h"
 
 namespace vorbix {
 
@@ -33,7 +36,8 @@ constexpr int ListTop = ButtonTop + ButtonHeight + 120;
 constexpr int ListHeight = 5100;
 constexpr int ComparisonTop = ListTop + ListHeight + 120;
 constexpr int ComparisonHeight = 600;
-constexpr int ExitTop = ComparisonTop + ComparisonHeight + 120;
+constexpr int ValueTop = ComparisonTop + ComparisonHeight + 120;
+constexpr int ExitTop = ValueTop + ButtonHeight + 120;
 constexpr int WindowHeight = ExitTop + ButtonHeight + Margin;
 
 QLabel* line(const QString& name, QWidget* parent, QRect twips)
@@ -110,8 +114,11 @@ void BestPlaysWindow::buildLayout()
     comparison->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     byValue = new QCheckBox(QStringLiteral("Sort by value"), this);
     byValue->setObjectName(QStringLiteral("ChkByValue"));
-    byValue->setGeometry(twipsRect(Margin, ExitTop, ButtonWidth, ButtonHeight));
+    byValue->setGeometry(twipsRect(Margin, ValueTop, ButtonWidth, ButtonHeight));
     connect(byValue, &QCheckBox::toggled, this, [this](bool ticked) { sortBestPlaysByValue(this->program, ticked); });
+    reviewButton = button(QCoreApplication::translate("BestPlaysWindow", "Review"), QStringLiteral("CmdReview"), this,
+                          {SecondColumn, ValueTop});
+    connect(reviewButton, &QPushButton::clicked, this, &BestPlaysWindow::openReview);
     QPushButton* exit = button(QStringLiteral("Exit"), QStringLiteral("CmdFerme"), this, {SecondColumn, ExitTop});
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -138,6 +145,7 @@ void BestPlaysWindow::bestPlaysChanged()
     layButton->setEnabled(panel.selected.has_value());
     comparison->setText(panel.comparison);
     byValue->setEnabled(canSortByValue(panel));
+    reviewButton->setEnabled(program.game && canReview(*program.game) && panel.graph);
 }
 
 // The list is filled anew only when its lines change, so that a repaint keeps its scrolling.
@@ -170,6 +178,17 @@ void BestPlaysWindow::selectionChanged()
         selectBestPlay(program, std::nullopt);
     else
         selectBestPlay(program, static_cast<std::size_t>(list->indexOfTopLevelItem(selected.front())));
+}
+
+// Over the Best plays window, on the graph it already has: nothing is waited for.
+void BestPlaysWindow::openReview()
+{
+    focusSink->setFocus();
+    if (!program.bestPlays || !program.bestPlays->graph) return;
+    if (const std::optional<GameReview> review = reviewGame(program, program.bestPlays->graph)) {
+        auto* window = new ReviewWindow(*review, this);
+        window->show();
+    }
 }
 
 void BestPlaysWindow::closeEvent(QCloseEvent* event)

@@ -33,6 +33,7 @@ private:
     void showRows();
     void selectionChanged();
     void placeBeside(const QRect& mainWindowFrame);
+    void openReview();
 
     Program& program;
     FocusSink* focusSink = nullptr;
@@ -43,6 +44,7 @@ private:
     QPushButton* layButton = nullptr;
     QLabel* comparison = nullptr;
     QCheckBox* byValue = nullptr;
+    QPushButton* reviewButton = nullptr;
 };
 
 }  // namespace vorbix

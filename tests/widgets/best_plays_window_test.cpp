@@ -201,6 +201,37 @@ private slots:
         QCOMPARE(text("LblBest"), QStringLiteral("The best play scores 66 points."));
     }
 
+    // "Review" lists each turn played beside the best, with the summary; in
+    // Training at any time, from the graph the window already has.
+    void theReviewListsTheTurnsBesideTheBest()
+    {
+        openGame("RETAINS");
+        wordGraph(*program);
+        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        QVERIFY(control<QPushButton>("CmdReview")->isEnabled());
+        QTest::mouseClick(control<QPushButton>("CmdShow"), Qt::LeftButton);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->topLevelItem(5)).center());
+        QTest::mouseClick(control<QPushButton>("CmdLay"), Qt::LeftButton);
+        platform->queueAnswer(MessageAnswer::Ok);
+        platform->queueChoice(DialogChoice::First);
+        QTest::mouseClick(mainButton("CmdPoint"), Qt::LeftButton);
+
+        QTest::mouseClick(control<QPushButton>("CmdReview"), Qt::LeftButton);
+        auto* review = shell->bestPlaysWindow()->findChild<QWidget*>(QStringLiteral("FrmReview"));
+        QVERIFY(review && review->isWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(review));
+        auto* turns = review->findChild<QTreeWidget*>(QStringLiteral("LstReview"));
+        QCOMPARE(turns->topLevelItemCount(), 1);
+        const QTreeWidgetItem* line = turns->topLevelItem(0);
+        QCOMPARE((QStringList{line->text(0), line->text(1), line->text(2), line->text(3), line->text(4), line->text(6)}),
+                 (QStringList{"1", "Anne", "RETAINS", "66", "66 RETAINS B8 down", "0"}));
+        QCOMPARE(review->findChild<QLabel*>(QStringLiteral("LblReviewSummary"))->text(),
+                 QStringLiteral("You found 1 of 1 best plays; 66 of 66 points, 100 %"));
+        QTest::keyClick(review, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shell->bestPlaysWindow()->findChild<QWidget*>(QStringLiteral("FrmReview")));
+    }
+
     // A tile dragged on the board takes the outline away with the selection.
     void aChangedBoardTakesTheOutlineAway()
     {

@@ -1,0 +1,134 @@
+#include "game/game_review.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/leave_values.h"
+#include "game/program.h"
+#include "game/word_graphs.h"
+#include "model/game_state.h"
+#include "platform/platform.h"
+
+namespace vorbix {
+
+namespace {
+
+QString translated(const char* text) { return QCoreApplication::translate("GameReview", text); }
+
+ReviewLine reviewOf(const engine::WordGraph& graph, int sevenTileBonus, const LeaveModel* leaves,
+                    const TurnToReview& turn)
+{
+    const PlayList list = listPlays(graph, turn.position, sevenTileBonus, 1, leaves, turn.bag);
+    ReviewLine line{turn.turn, turn.name, turn.played, turn.points, std::nullopt, std::nullopt, 0, true};
+    if (!list.best.empty()) {
+        line.best = list.best.front();
+        line.left = std::max(0, line.best->points - turn.points);
+        line.found = line.left == 0;
+    }
+    if (!list.byValue.empty()) line.bestByValue = list.byValue.front();
+    return line;
+}
+
+struct Tally {
+    int found = 0;
+    int turns = 0;
+    int points = 0;
+    int bestPoints = 0;
+};
+
+QString summaryOf(const QString& who, const Tally& tally)
+{
+    const int share = tally.bestPoints > 0 ? static_cast<int>(std::lround(100.0 * tally.points / tally.bestPoints)) : 100;
+    return translated("%1 found %2 of %3 best plays; %4 of %5 points, %6 %")
+        .arg(who)
+        .arg(tally.found)
+        .arg(tally.turns)
+        .arg(tally.points)
+        .arg(tally.bestPoints)
+        .arg(share);
+}
+
+// One summary for the one person of the game ("You"), else one a person, in the order they first played.
+QStringList summaries(const std::vector<ReviewLine>& lines)
+{
+    QStringList names;
+    std::vector<Tally> tallies;
+    for (const ReviewLine& line : lines) {
+        qsizetype at = names.indexOf(line.name);
+        if (at < 0) {
+            at = names.size();
+            names.append(line.name);
+            tallies.emplace_back();
+        }
+        Tally& tally = tallies[static_cast<std::size_t>(at)];
+        tally.found += line.found ? 1 : 0;
+        ++tally.turns;
+        tally.points += line.points;
+        tally.bestPoints += line.best ? line.best->points : 0;
+    }
+    if (names.isEmpty()) return {translated("No turn has been played yet.")};
+    if (names.size() == 1) return {summaryOf(translated("You"), tallies.front())};
+    QStringList each;
+    for (qsizetype at = 0; at < names.size(); ++at) each.append(summaryOf(names[at], tallies[static_cast<std::size_t>(at)]));
+    return each;
+}
+
+void refuse(Program& program, const QString& text)
+{
+    program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
+}
+
+}  // namespace
+
+std::optional<TurnToReview> turnAboutToBePlayed(const GameState& game)
+{
+    if (!whyNoRackIsPlayed(game).isEmpty()) return std::nullopt;
+    return TurnToReview{game.turnNumber, playerOf(game, game.currentPlayer).name, positionToMove(game), bagCount(game),
+                        {}, 0};
+}
+
+void recordTurnToReview(Program& program, TurnToReview turn, const QString& played, int points)
+{
+    turn.played = played;
+    turn.points = points;
+    program.turnsToReview.push_back(std::move(turn));
+}
+
+GameReview reviewTurns(const engine::WordGraph& graph, int sevenTileBonus, const LeaveModel* leaves,
+                       const std::vector<TurnToReview>& turns)
+{
+    GameReview review;
+    for (const TurnToReview& turn : turns) review.lines.push_back(reviewOf(graph, sevenTileBonus, leaves, turn));
+    review.summary = summaries(review.lines);
+    return review;
+}
+
+bool canReview(const GameState& game) { return game.mode == GameMode::Training || gameEnded(game); }
+
+std::optional<GameReview> reviewGame(Program& program, std::shared_ptr<const engine::WordGraph> graph)
+{
+    if (program.wordListMissing) {
+        refuse(program, translated("The game cannot be reviewed. No dictionary has been loaded."));
+        return std::nullopt;
+    }
+    if (!canReview(*program.game)) {
+        refuse(program, translated("The game can be reviewed once it is over."));
+        return std::nullopt;
+    }
+    if (!graph) graph = wordGraph(program);
+    return reviewTurns(*graph, program.settings.sevenTileBonus, leaveValues(program), program.turnsToReview);
+}
+
+QString reviewLineText(const ReviewLine& line)
+{
+    QString text = QStringLiteral("%1 %2").arg(line.played).arg(line.points);
+    text += line.best ? translated("; best %1 %2").arg(line.best->points).arg(playText(*line.best))
+                      : translated("; no play");
+    if (line.bestByValue)
+        text += translated("; by value %1 %2").arg(valueText(line.bestByValue->value), playText(line.bestByValue->play));
+    return text + translated("; left %1").arg(line.left);
+}
+
+}  // namespace vorbix

@@ -1,0 +1,77 @@
+#include "ui/review_window.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ui/default_button.h"
+
+namespace vorbix {
+
+namespace {
+
+QString translated(const char* text) { return QCoreApplication::translate("ReviewWindow", text); }
+
+enum Column { Turn, Player, Played, Points, Best, ByValue, Left, Columns };
+
+QStringList cellsOf(const ReviewLine& line)
+{
+    QStringList cells(Columns);
+    cells[Turn] = QString::number(line.turn);
+    cells[Player] = line.name;
+    cells[Played] = line.played;
+    cells[Points] = QString::number(line.points);
+    if (line.best) cells[Best] = QStringLiteral("%1 ").arg(line.best->points) + playText(*line.best);
+    if (line.bestByValue)
+        cells[ByValue] = valueText(line.bestByValue->value) + QLatin1Char(' ') + playText(line.bestByValue->play);
+    cells[Left] = QString::number(line.left);
+    return cells;
+}
+
+}  // namespace
+
+ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("FrmReview"));
+    setWindowTitle(translated("Review"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    list = new QTreeWidget(this);
+    list->setObjectName(QStringLiteral("LstReview"));
+    list->setHeaderLabels({translated("Turn"), translated("Player"), translated("Play"), translated("Points"),
+                           translated("Best by points"), translated("Best by value"), translated("Left")});
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->header()->setSectionsMovable(false);
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    summary = new QLabel(this);
+    summary->setObjectName(QStringLiteral("LblReviewSummary"));
+    summary->setWordWrap(true);
+    auto* exit = new QPushButton(translated("Exit"), this);
+    exit->setObjectName(QStringLiteral("CmdFerme"));
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(exit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list);
+    layout->addWidget(summary);
+    layout->addLayout(buttons);
+    closeOnEscape(this);
+    showReview(review);
+    resize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 24);
+}
+
+void ReviewWindow::showReview(const GameReview& review)
+{
+    for (const ReviewLine& line : review.lines) {
+        auto* item = new QTreeWidgetItem(list, cellsOf(line));
+        for (const int column : {Turn, Points, Left}) item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    summary->setText(review.summary.join(QLatin1Char('\n')));
+}
+
+}  // namespace vorbix

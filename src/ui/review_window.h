@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+#include "game/game_review.h"
+
+class QLabel;
+class QTreeWidget;
+
+namespace vorbix {
+
+// "Review": each turn of the persons beside the best plays of its rack, and
+// how much of the best they found. A picture of the game when it opened.
+class ReviewWindow : public QWidget {
+public:
+    ReviewWindow(const GameReview& review, QWidget* owner);
+
+private:
+    void showReview(const GameReview& review);
+
+    QTreeWidget* list = nullptr;
+    QLabel* summary = nullptr;
+};
+
+}  // namespace vorbix
