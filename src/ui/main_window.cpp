@@ -117,7 +117,21 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     qApp->installEventFilter(new WindowPlaces(program, this));
     displayChanged();
 
-    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    // On a small screen, or under a large scale factor, it opens at the size the screen holds, title bar included.
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        const int caption = twipsToPixels(CaptionTwips);
+        resize(size().boundedTo(largestClientSize()));
+        // The place of a window is that of its frame's corner, title bar above the client area.
+        move(room.left() + (room.width() - width()) / 2, room.top() + std::max(0, room.height() - caption - height()) / 2);
+    }
+}
+
+QSize MainWindow::largestClientSize() const
+{
+    const QScreen* screen = this->screen();
+    if (!screen) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return screen->availableGeometry().size() - QSize(0, twipsToPixels(CaptionTwips));
 }
 
 MainWindow::~MainWindow()
@@ -286,28 +300,27 @@ void MainWindow::buildTools()
     });
 }
 
-// The fourth tool, in the Tools group's second row, under "All words possible".
+// The fourth tool, in the Tools group's second row, under "All words possible"; a little higher than a
+// row's step, so that a third row fits above the window's bottom edge.
 void MainWindow::buildBestPlaysIcon()
 {
     QPushButton* bestPlays =
-        addIcon("CmdBestPlays", "view-sort-descending", "best-plays", QStringLiteral("Best plays"), {8100, 7200});
+        addIcon("CmdBestPlays", "view-sort-descending", "best-plays", QStringLiteral("Best plays"), {8100, 7170});
     connect(bestPlays, &QPushButton::clicked, this, [this] { openBestPlaysWindow(program); });
 }
 
-// "Shuffle" at the right end of the rack, and "Unseen tiles" in the Tools group's third row.
+// "Shuffle" under the rack's right end, beside "Count the points", the rack's
+// own right end being the window's edge; "Unseen tiles" in the Tools group's third row.
 void MainWindow::buildRackCommands()
 {
-    QPushButton* shuffle = addButton(QStringLiteral("CmdShuffle"), QString(), QStringLiteral("Shuffle the rack (Ctrl+R)"),
-                                     {11610, 1800, 180, 525});
-    shuffle->setIcon(commandIcon(QString(), QStringLiteral("shuffle")));
-    shuffle->setIconSize(twipsToPixels(QSize(165, 165)));
+    QPushButton* shuffle = addIcon("CmdShuffle", "", "shuffle", QStringLiteral("Shuffle the rack (Ctrl+R)"), {11040, 4440});
     connect(shuffle, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         shuffleRack(program);
     });
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     connect(shortcut, &QShortcut::activated, this, [this] { shuffleRack(program); });
-    QPushButton* unseen = addIcon("CmdUnseen", "", "unseen-tiles", QStringLiteral("Unseen tiles"), {8100, 7740});
+    QPushButton* unseen = addIcon("CmdUnseen", "", "unseen-tiles", QStringLiteral("Unseen tiles"), {8100, 7680});
     connect(unseen, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         if (!unseenWindow) unseenWindow = new UnseenTilesWindow(program, this);
@@ -381,7 +394,7 @@ void MainWindow::zoom(int step)
 {
     const qreal scale = step == 0 ? 1.0 : std::round((currentScale + step * ZoomStep) / ZoomStep) * ZoomStep;
     QSize size = normalSize * std::max(MinimumScale, scale);
-    if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size());
+    size = size.boundedTo(largestClientSize());
     showNormal();
     resize(size);
 }

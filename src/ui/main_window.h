@@ -58,6 +58,8 @@ private:
     void moveInLayout(QWidget* widget, std::optional<int> left, std::optional<int> top);
     // One step larger (1) or smaller (-1), or back to 100 % (0).
     void zoom(int step);
+    // The client area the available room of the screen holds, beside the title bar.
+    QSize largestClientSize() const;
     void applyModeLayout();
     QLabel* addLabel(const QString& name, const QString& text, QRect twips, const QString& style);
     QPushButton* addButton(const QString& name, const QString& text, const QString& tooltip, QRect twips);

@@ -5,8 +5,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/default_button.h"
 
@@ -62,7 +66,26 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner) : QWidget(o
     layout->addLayout(buttons);
     closeOnEscape(this);
     showReview(review);
-    resize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 24);
+    fitToLines(static_cast<int>(review.lines.size()));
+}
+
+// Wide enough for every column, as high as twenty lines, as the screen allows; in the middle of the screen.
+void ReviewWindow::fitToLines(int lines)
+{
+    int width = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < Columns; ++column) {
+        list->resizeColumnToContents(column);
+        width += list->columnWidth(column);
+    }
+    const int rows = std::clamp(lines, 4, 20);
+    const int height = 2 * list->frameWidth() + list->header()->sizeHint().height() + rows * fontMetrics().lineSpacing() * 5 / 4;
+    list->setMinimumSize(width, height);
+    const QSize wanted = sizeHint();
+    list->setMinimumSize(0, 0);
+    const QScreen* screen = this->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(QPoint(), wanted);
+    resize(wanted.boundedTo(room.size() * 9 / 10));
+    move(room.center() - rect().center());
 }
 
 void ReviewWindow::showReview(const GameReview& review)

@@ -17,6 +17,7 @@ public:
 
 private:
     void showReview(const GameReview& review);
+    void fitToLines(int lines);
 
     QTreeWidget* list = nullptr;
     QLabel* summary = nullptr;

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -225,6 +226,7 @@ private slots:
         const QTreeWidgetItem* line = turns->topLevelItem(0);
         QCOMPARE((QStringList{line->text(0), line->text(1), line->text(2), line->text(3), line->text(4), line->text(6)}),
                  (QStringList{"1", "Anne", "RETAINS", "66", "66 RETAINS B8 down", "0"}));
+        QVERIFY2(turns->header()->length() <= turns->viewport()->width(), "every column shows whole");
         QCOMPARE(review->findChild<QLabel*>(QStringLiteral("LblReviewSummary"))->text(),
                  QStringLiteral("You found 1 of 1 best plays; 66 of 66 points, 100 %"));
         QTest::keyClick(review, Qt::Key_Escape);

@@ -96,6 +96,17 @@ private slots:
         }
     }
 
+    // At 100 %, as at any scale, every button stands whole inside the window,
+    // clear of its edges: none is cut by the frame of the window.
+    void everyButtonStandsClearOfTheWindowsEdges()
+    {
+        open();
+        const QRect inside = window->rect().adjusted(2, 2, -2, -2);
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (button->isVisible())
+                QVERIFY2(inside.contains(button->geometry()), qPrintable(button->objectName()));
+    }
+
     void zoomKeysStepByTenthsAndBack()
     {
         open();
