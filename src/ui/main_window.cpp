@@ -51,6 +51,7 @@ constexpr int CellHeight = 255;
 // The window grows and shrinks by tenths of the layout at 100 %, and no smaller than this.
 constexpr qreal ZoomStep = 0.1;
 constexpr qreal MinimumScale = 0.7;
+constexpr int BorderTwips = 60;
 
 QFont bold(QFont font)
 {
@@ -123,7 +124,7 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
         const int caption = twipsToPixels(CaptionTwips);
         resize(size().boundedTo(largestClientSize()));
         // The place of a window is that of its frame's corner, title bar above the client area.
-        move(room.left() + (room.width() - width()) / 2, room.top() + std::max(0, room.height() - caption - height()) / 2);
+        move(room.left() + std::max(0, room.width() - width()) / 2, room.top() + std::max(0, room.height() - caption - height()) / 2);
     }
 }
 
@@ -131,7 +132,9 @@ QSize MainWindow::largestClientSize() const
 {
     const QScreen* screen = this->screen();
     if (!screen) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    return screen->availableGeometry().size() - QSize(0, twipsToPixels(CaptionTwips));
+    // The frame's borders as a window manager draws them, a few pixels a side.
+    const int borders = twipsToPixels(2 * BorderTwips);
+    return screen->availableGeometry().size() - QSize(borders, twipsToPixels(CaptionTwips) + borders);
 }
 
 MainWindow::~MainWindow()

@@ -107,6 +107,18 @@ private slots:
                 QVERIFY2(inside.contains(button->geometry()), qPrintable(button->objectName()));
     }
 
+    // On a screen smaller than the window at 100 % (a large scale factor on
+    // a small screen), it opens whole on the screen, title bar included.
+    void theWindowOpensWithinTheScreen()
+    {
+        open();
+        QTRY_VERIFY(window->frameGeometry() != window->geometry() || qApp->platformName() != QLatin1String("xcb"));
+        const QRect room = window->screen()->availableGeometry();
+        QVERIFY2(room.contains(window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(window->frameGeometry().x()).arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width()).arg(window->frameGeometry().height())));
+    }
+
     void zoomKeysStepByTenthsAndBack()
     {
         open();
