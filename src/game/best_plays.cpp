@@ -1,5 +1,7 @@
 #include "game/best_plays.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "engine/leave_choice.h"
@@ -33,9 +35,9 @@ engine::Position positionToMove(const GameState& game)
 QString whyNoRackIsPlayed(const GameState& game)
 {
     // Also while the result's boxes are up: the last rack is no longer to be played.
-    if (gameEnded(game)) return QStringLiteral("The game is over.");
+    if (gameEnded(game)) return QCoreApplication::translate("BestPlays", "The game is over.");
     // The computer's rack is not the person's to look into.
-    if (rackHidden(game, rackOfCurrentPlayer(game))) return QStringLiteral("The computer is playing.");
+    if (rackHidden(game, rackOfCurrentPlayer(game))) return QCoreApplication::translate("BestPlays", "The computer is playing.");
     return {};
 }
 
@@ -102,7 +104,7 @@ QString wordOf(const engine::Play& play)
 QString placeOf(const engine::Play& play)
 {
     const QString square = QChar(u'A' + rowOf(play.start)) + QString::number(columnOf(play.start) + 1);
-    return square + (play.direction == engine::Direction::Across ? QStringLiteral(" across") : QStringLiteral(" down"));
+    return square + (play.direction == engine::Direction::Across ? QCoreApplication::translate("BestPlays", " across") : QCoreApplication::translate("BestPlays", " down"));
 }
 
 QString playText(const engine::Play& play) { return wordOf(play) + QLatin1Char(' ') + placeOf(play); }
@@ -110,7 +112,7 @@ QString playText(const engine::Play& play) { return wordOf(play) + QLatin1Char('
 bool refusedWithoutWordList(Program& program)
 {
     if (!program.wordListMissing) return false;
-    program.platform.showMessage({QStringLiteral("The best plays cannot be looked for. No dictionary has been loaded."),
+    program.platform.showMessage({QCoreApplication::translate("BestPlays", "The best plays cannot be looked for. No dictionary has been loaded."),
                                   QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
     return true;
 }
@@ -120,7 +122,7 @@ std::optional<PlayList> lookForBestPlays(Program& program, std::size_t most, boo
     if (refusedWithoutWordList(program)) return std::nullopt;
     const LeaveModel* leaves = valued ? leaveValues(program) : nullptr;
     if (valued && !leaves) {
-        program.platform.showMessage({QStringLiteral("The plays cannot be valued: ") + leavesUnavailable(program),
+        program.platform.showMessage({QCoreApplication::translate("BestPlays", "The plays cannot be valued: ") + leavesUnavailable(program),
                                       QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "game/computer_turn.h"
 
+#include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "game/error_trap.h"
@@ -10,6 +11,7 @@
 #include "game/pass_and_exchange.h"
 #include "game/placement.h"
 #include "game/program.h"
+#include "game/shown_names.h"
 #include "game/view_updates.h"
 #include "game/word_graphs.h"
 
@@ -89,7 +91,7 @@ void tellWorvane(Program& program)
 {
     const GameState& game = *program.game;
     const QString& computer = playerOf(game, ComputerPlayer).name;
-    program.display.infoLine = computer + QStringLiteral(" made a worvane: ") + program.computerTurn.worvane +
+    program.display.infoLine = computer + QCoreApplication::translate("ComputerTurn", " made a worvane: ") + program.computerTurn.worvane +
                                QStringLiteral(".") + program.display.infoLine;
     refreshView(program);
 }
@@ -264,7 +266,7 @@ QString computerTitle(const GameState& game)
 {
     const std::optional<ComputerLevel>& level = game.computer[ComputerPlayer];
     if (!level) return {};
-    return playerOf(game, ComputerPlayer).name + QStringLiteral(" (") + levelName(*level) + QStringLiteral(")");
+    return playerOf(game, ComputerPlayer).name + QStringLiteral(" (") + shownLevelName(*level) + QStringLiteral(")");
 }
 
 }  // namespace vorbix

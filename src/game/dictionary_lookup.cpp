@@ -1,5 +1,7 @@
 #include "game/dictionary_lookup.h"
 
+#include <QCoreApplication>
+
 #include "game/program.h"
 #include "platform/platform.h"
 
@@ -8,7 +10,7 @@ namespace vorbix {
 std::optional<DictionaryAnswer> lookUpTypedWord(Program& program, const QString& typed)
 {
     if (program.wordListMissing) {
-        program.platform.showMessage({QStringLiteral("No research is possible. No dictionary has been loaded."),
+        program.platform.showMessage({QCoreApplication::translate("DictionaryLookup", "No research is possible. No dictionary has been loaded."),
                                       QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
         program.platform.setBusy(false);
         return std::nullopt;

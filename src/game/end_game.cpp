@@ -1,5 +1,7 @@
 #include "game/end_game.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #include "game/error_report.h"
@@ -19,8 +21,8 @@ namespace vorbix {
 namespace {
 
 const QString EndLocation = QStringLiteral("107");
-const QString EndOfGame = QStringLiteral("End of the game.");
-const QString AddQuestion = QStringLiteral("Do you want to add this score to the high scores ?      ");
+QString endOfGame() { return QCoreApplication::translate("EndGame", "End of the game."); }
+QString addQuestion() { return QCoreApplication::translate("EndGame", "Do you want to add this score to the high scores ?      "); }
 
 QString scoreOf(const Player& player) { return QString::number(player.score); }
 
@@ -33,7 +35,7 @@ void showInfoLine(Program& program, const QString& text)
 // Every ending asks the same way whether to enter the score.
 bool askToAdd(Program& program, const QString& text)
 {
-    return program.platform.showMessage({text, EndOfGame, MessageIcon::Warning, MessageButtons::YesNo}) ==
+    return program.platform.showMessage({text, endOfGame(), MessageIcon::Warning, MessageButtons::YesNo}) ==
            MessageAnswer::Yes;
 }
 
@@ -45,11 +47,12 @@ HighScoreEntry entryOf(Program& program, const QString& name, const Player& play
 std::optional<HighScoreEntry> endTraining(Program& program)
 {
     const Player& player = program.game->player1;
-    showInfoLine(program, EndOfGame);
-    const QString text = LineBreak + QStringLiteral("The game is finished with a score of ") + scoreOf(player) +
-                         QStringLiteral(" points.") + LineBreak + LineBreak +
-                         QStringLiteral("Do you want to add this score      ") + LineBreak +
-                         QStringLiteral("          to the high scores ?");
+    showInfoLine(program, endOfGame());
+    const QString text = LineBreak +
+                         QCoreApplication::translate("EndGame", "The game is finished with a score of %1 points.").arg(scoreOf(player)) +
+                         LineBreak + LineBreak +
+                         QCoreApplication::translate("EndGame", "Do you want to add this score      ") + LineBreak +
+                         QCoreApplication::translate("EndGame", "          to the high scores ?");
     if (!askToAdd(program, text)) return std::nullopt;
     return entryOf(program, player.name, player);
 }
@@ -61,18 +64,18 @@ void reportTransfer(Program& program)
     const int playedOut = game.endReason == 21 ? 1 : 2;
     const QString& gainer = playerOf(game, playedOut).name;
     const QString& loser = playerOf(game, 3 - playedOut).name;
-    const QString text = LineBreak + EndOfGame + LineBreak + LineBreak + gainer +
-                         QStringLiteral(" adds points to his score ") + QString::number(game.endRackValue) +
-                         QStringLiteral(" value of the letters in the strand of") + loser + QStringLiteral(". ") +
-                         loser + QStringLiteral(" substracts this total from his own score.");
+    const QString text = LineBreak + endOfGame() + LineBreak + LineBreak +
+                         QCoreApplication::translate("EndGame", "%1 adds points to his score %2 value of the letters in the strand "
+                                                                "of%3. %3 substracts this total from his own score.")
+                             .arg(gainer, QString::number(game.endRackValue), loser);
     program.platform.showMessage({text, QString(), MessageIcon::Information, MessageButtons::Ok});
 }
 
 // Six scoreless turns ended a game against the computer.
 void reportScorelessEnd(Program& program)
 {
-    const QString text = LineBreak + EndOfGame + LineBreak + LineBreak +
-                         QStringLiteral("Six turns in a row without points: each player's letters are taken off his "
+    const QString text = LineBreak + endOfGame() + LineBreak + LineBreak +
+                         QCoreApplication::translate("EndGame", "Six turns in a row without points: each player's letters are taken off his "
                                         "score.");
     program.platform.showMessage({text, QString(), MessageIcon::Information, MessageButtons::Ok});
 }
@@ -85,13 +88,13 @@ std::optional<HighScoreEntry> endClassic(Program& program)
     else
         reportTransfer(program);
     const int lead = game.player1.score - game.player2.score;
-    const QString winner = lead > 0   ? game.player1.name + QStringLiteral(" wins the game.")
-                           : lead < 0 ? game.player2.name + QStringLiteral(" wins the game.")
-                                      : QStringLiteral("no winner.");
-    const QString result = QStringLiteral("With a score of ") + scoreOf(game.player1) + QStringLiteral(" to ") +
-                           scoreOf(game.player2) + QStringLiteral(", ") + winner;
+    const QString winner = lead > 0   ? QCoreApplication::translate("EndGame", "%1 wins the game.").arg(game.player1.name)
+                           : lead < 0 ? QCoreApplication::translate("EndGame", "%1 wins the game.").arg(game.player2.name)
+                                      : QCoreApplication::translate("EndGame", "no winner.");
+    const QString result = QCoreApplication::translate("EndGame", "With a score of %1 to %2, %3")
+                               .arg(scoreOf(game.player1), scoreOf(game.player2), winner);
     showInfoLine(program, result);
-    if (!askToAdd(program, result + LineBreak + LineBreak + AddQuestion)) return std::nullopt;
+    if (!askToAdd(program, result + LineBreak + LineBreak + addQuestion())) return std::nullopt;
     // Against the computer only the person's score, player 1's, enters the table.
     if (game.computer[ComputerPlayer]) return entryOf(program, game.player1.name, game.player1);
     if (lead > 0) return entryOf(program, game.player1.name, game.player1);
@@ -108,10 +111,11 @@ std::optional<HighScoreEntry> endDuplicate(Program& program)
     const int winner = game.player2.score < game.player1.score ? 1 : 2;
     const Player& won = playerOf(game, winner);
     const Player& other = playerOf(game, 3 - winner);
-    showInfoLine(program, EndOfGame);
-    const QString text = LineBreak + won.name + QStringLiteral(" wins this game that ended with a score of ") +
-                         scoreOf(won) + QStringLiteral(" to ") + scoreOf(other) + QLatin1Char('.') + LineBreak +
-                         LineBreak + AddQuestion;
+    showInfoLine(program, endOfGame());
+    const QString text = LineBreak +
+                         QCoreApplication::translate("EndGame", "%1 wins this game that ended with a score of %2 to %3.")
+                             .arg(won.name, scoreOf(won), scoreOf(other)) +
+                         LineBreak + LineBreak + addQuestion();
     if (!askToAdd(program, text)) return std::nullopt;
     return entryOf(program, won.name, won);
 }

@@ -1,5 +1,7 @@
 #include "game/error_report.h"
 
+#include <QCoreApplication>
+
 #include "game/program.h"
 #include "game/shell_view.h"
 #include "model/line_break.h"
@@ -14,8 +16,8 @@ void reportError(Program& program, const ErrorCode& error, const QString& locati
 
 QString errorReportText(const ErrorReport& report)
 {
-    return QStringLiteral("Error n° ") + QString::number(report.number) + LineBreak + LineBreak +
-           QStringLiteral("Internal: ") + report.location + LineBreak + LineBreak + QStringLiteral("Error:") +
+    return QCoreApplication::translate("ErrorReport", "Error n° ") + QString::number(report.number) + LineBreak + LineBreak +
+           QCoreApplication::translate("ErrorReport", "Internal: ") + report.location + LineBreak + LineBreak + QCoreApplication::translate("ErrorReport", "Error:") +
            LineBreak + report.description + (report.reason.isEmpty() ? QString() : LineBreak + report.reason);
 }
 

@@ -1,5 +1,7 @@
 #include "game/fill_racks.h"
 
+#include <QCoreApplication>
+
 #include "game/computer_turn.h"
 #include "game/end_game.h"
 #include "game/error_trap.h"
@@ -14,7 +16,7 @@ namespace vorbix {
 namespace {
 
 constexpr int LowBag = 6;
-const QString EndOfGame = QStringLiteral("End of the game.");
+QString endOfGame() { return QCoreApplication::translate("FillRacks", "End of the game."); }
 
 // Draws into the rack until it is full or the bag is empty; tells whether the bag ran low.
 bool fillRack(Program& program, int rack)
@@ -57,7 +59,7 @@ void settleClassicRacks(Program& program, int emptyRack)
     playerOf(game, loserRack).score -= game.endRackValue;
     game.gameTotal = game.player1.score + game.player2.score;
     game.gameAverage = formatAverage(static_cast<double>(game.gameTotal) / game.turnNumber / 2);
-    program.display.infoLine = EndOfGame;
+    program.display.infoLine = endOfGame();
     program.display.setEnabled(GameCommand::SkipTurn, false);
     game.endReason = emptyRack == 1 ? 21 : 22;
     endGame(program);
@@ -76,7 +78,7 @@ void endIfRackEmpty(Program& program)
         return;
     }
     if (rackCount(game, 1) != 0) return;
-    program.display.infoLine = EndOfGame;
+    program.display.infoLine = endOfGame();
     game.unsavedChanges = false;
     game.endReason = game.mode == GameMode::Training ? 11 : 31;
     endGame(program);

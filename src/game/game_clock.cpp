@@ -1,5 +1,6 @@
 #include "game/game_clock.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "game/program.h"
@@ -120,10 +121,10 @@ void giveReminder(Program& program)
     if (program.platform.boxOpen()) return;
     playReminderSound(program);
     const QString shown = program.display.turnClock;
-    program.display.infoLine = LineBreak + QStringLiteral("TEMPS >  ") + shown;
+    program.display.infoLine = LineBreak + QCoreApplication::translate("GameClock", "TEMPS >  ") + shown;
     refreshView(program);
-    const QString which = game.reminderDue == 1 ? QStringLiteral("Timing, 1st  reminder: ") : QStringLiteral("Timing, 2nd  reminder: ");
-    program.platform.showMessage({which + QStringLiteral("TEMPS >  ") + shown + QString(10, QLatin1Char(' ')),
+    const QString which = game.reminderDue == 1 ? QCoreApplication::translate("GameClock", "Timing, 1st  reminder: ") : QCoreApplication::translate("GameClock", "Timing, 2nd  reminder: ");
+    program.platform.showMessage({which + QCoreApplication::translate("GameClock", "TEMPS >  ") + shown + QString(10, QLatin1Char(' ')),
                                   QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }
 

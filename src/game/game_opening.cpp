@@ -1,5 +1,7 @@
 #include "game/game_opening.h"
 
+#include <QCoreApplication>
+
 #include "game/computer_turn.h"
 #include "game/error_trap.h"
 #include "game/fill_racks.h"
@@ -17,19 +19,19 @@ namespace vorbix {
 
 namespace {
 
-const QString TrainingHint = QStringLiteral("To write a word, please take the letters from the strand to the board.");
+QString trainingHint() { return QCoreApplication::translate("GameOpening", "To write a word, please take the letters from the strand to the board."); }
 
 }  // namespace
 
 QString captionOf(GameMode mode)
 {
-    const QString prefix = QStringLiteral("Vorbix          - ");
+    const QString prefix = QCoreApplication::translate("GameOpening", "Vorbix          - ");
     switch (mode) {
-    case GameMode::Classic: return prefix + QStringLiteral("Classic mode");
-    case GameMode::Duplicate: return prefix + QStringLiteral("Duplicate mode");
+    case GameMode::Classic: return prefix + QCoreApplication::translate("GameOpening", "Classic mode");
+    case GameMode::Duplicate: return prefix + QCoreApplication::translate("GameOpening", "Duplicate mode");
     case GameMode::Training: break;
     }
-    return prefix + QStringLiteral("Training mode");
+    return prefix + QCoreApplication::translate("GameOpening", "Training mode");
 }
 
 namespace {
@@ -42,7 +44,7 @@ GameDisplay displayAtLoad(GameMode mode)
     display.setEnabled(GameCommand::TradeLetters, mode != GameMode::Duplicate);
     display.setEnabled(GameCommand::RemainingLetters, true);
     display.rackShown[1] = true;
-    if (mode == GameMode::Duplicate) display.infoLine = QStringLiteral("Worvane game, duplicate mode for two players.");
+    if (mode == GameMode::Duplicate) display.infoLine = QCoreApplication::translate("GameOpening", "Worvane game, duplicate mode for two players.");
     return display;
 }
 
@@ -50,13 +52,13 @@ void announceLeader(Program& program)
 {
     GameState& game = *program.game;
     const QString& leader = playerOf(game, game.currentPlayer).name;
-    program.platform.showMessage({LineBreak + QStringLiteral("    After a drawing by the computer,      ") + LineBreak +
-                                      LineBreak + QStringLiteral("    ") + leader + QStringLiteral(" leads."),
+    program.platform.showMessage({LineBreak + QCoreApplication::translate("GameOpening", "    After a drawing by the computer,      ") + LineBreak +
+                                      LineBreak + QStringLiteral("    ") + QCoreApplication::translate("GameOpening", "%1 leads.").arg(leader),
                                   QString(), MessageIcon::Information, MessageButtons::Ok});
-    program.display.infoLine = leader + QStringLiteral(" leads.") + LineBreak + TrainingHint;
+    program.display.infoLine = QCoreApplication::translate("GameOpening", "%1 leads.").arg(leader) + LineBreak + trainingHint();
     // Against the computer, the players learn at once at which level it plays.
     if (const QString computer = computerTitle(game); !computer.isEmpty())
-        program.display.infoLine += LineBreak + QStringLiteral("Against ") + computer + QStringLiteral(".");
+        program.display.infoLine += LineBreak + QCoreApplication::translate("GameOpening", "Against %1.").arg(computer);
     game.leaderName = leader;
 }
 
@@ -82,7 +84,7 @@ void beginGame(Program& program)
 {
     GameState& game = *program.game;
     runTrapped(program, QStringLiteral("110"), [&] {
-        if (game.mode == GameMode::Training) program.display.infoLine = TrainingHint;
+        if (game.mode == GameMode::Training) program.display.infoLine = trainingHint();
         if (game.mode == GameMode::Classic) announceLeader(program);
     });
     requestFillRacks(program);

@@ -1,8 +1,11 @@
 #include "game/high_score_listing.h"
 
+#include <QCoreApplication>
+
 #include "game/error_report.h"
 #include "game/error_trap.h"
 #include "game/program.h"
+#include "game/shown_names.h"
 #include "platform/platform.h"
 
 namespace vorbix {
@@ -22,7 +25,7 @@ HighScoreListing loadHighScores(Program& program, GameMode mode)
 bool deleteHighScores(Program& program, GameMode mode)
 {
     const QString question =
-        QStringLiteral("Do you really want to delete the high scores in %1 mode ?").arg(highScoreTable(mode).modeName);
+        QCoreApplication::translate("HighScoreListing", "Do you really want to delete the high scores in %1 mode ?").arg(shownModeName(mode));
     const MessageBox box{question, QStringLiteral("Vorbix"), MessageIcon::Question, MessageButtons::YesNo};
     if (program.platform.showMessage(box) != MessageAnswer::Yes) return false;
     if (removeHighScores(program.directory, mode)) return true;
@@ -32,7 +35,7 @@ bool deleteHighScores(Program& program, GameMode mode)
 
 void tellNoHighScores(Program& program, GameMode mode)
 {
-    program.platform.showMessage({QStringLiteral("No score is saved in %1 mode.").arg(highScoreTable(mode).modeName),
+    program.platform.showMessage({QCoreApplication::translate("HighScoreListing", "No score is saved in %1 mode.").arg(shownModeName(mode)),
                                   QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }
 

@@ -1,5 +1,7 @@
 #include "game/history.h"
 
+#include <QCoreApplication>
+
 #include "game/history_view.h"
 #include "game/program.h"
 #include "platform/platform.h"
@@ -29,7 +31,7 @@ void printHistory(Program& program)
 {
     const QString path = dataFilePath(program.directory, HistoryFileName);
     if (!writeHistoryFile(path, program.game->history)) {
-        program.platform.showMessage({QStringLiteral("The file ''histori.txt'' can not be written."),
+        program.platform.showMessage({QCoreApplication::translate("History", "The file ''histori.txt'' can not be written."),
                                       QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
         return;
     }

@@ -1,5 +1,7 @@
 #include "game/leave_values.h"
 
+#include <QCoreApplication>
+
 #include <variant>
 
 #include "game/program.h"
@@ -38,15 +40,15 @@ const LeaveModel* leaveValues(Program& program)
 QString leavesUnavailable(Program& program)
 {
     leaveValues(program);
-    return QStringLiteral("the leave values of the word list, ") + leaveFileName(program.settings.wordListChoice) +
-           QStringLiteral(", cannot be used (") + program.leaves.failure + QStringLiteral(").");
+    return QCoreApplication::translate("LeaveValues", "the leave values of the word list, ") + leaveFileName(program.settings.wordListChoice) +
+           QCoreApplication::translate("LeaveValues", ", cannot be used (") + program.leaves.failure + QStringLiteral(").");
 }
 
 ComputerLevel availableLevel(Program& program, ComputerLevel level)
 {
     if (level != ComputerLevel::Champion || leaveValues(program)) return level;
-    const QString text = QStringLiteral("The level Champion is not available: ") + leavesUnavailable(program) +
-                         LineBreak + LineBreak + QStringLiteral("The computer plays at Expert.");
+    const QString text = QCoreApplication::translate("LeaveValues", "The level Champion is not available: ") + leavesUnavailable(program) +
+                         LineBreak + LineBreak + QCoreApplication::translate("LeaveValues", "The computer plays at Expert.");
     program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
     return ComputerLevel::Expert;
 }

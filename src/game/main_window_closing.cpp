@@ -1,5 +1,7 @@
 #include "game/main_window_closing.h"
 
+#include <QCoreApplication>
+
 #include "game/computer_turn.h"
 #include "game/history.h"
 #include "game/program.h"
@@ -13,7 +15,7 @@ namespace {
 
 CloseOutcome offerToSave(Program& program)
 {
-    const MessageAnswer answer = program.platform.showMessage({QStringLiteral("Do you want to save ?      "),
+    const MessageAnswer answer = program.platform.showMessage({QCoreApplication::translate("MainWindowClosing", "Do you want to save ?      "),
                                                                QStringLiteral("Vorbix"), MessageIcon::Question,
                                                                MessageButtons::YesNoCancel});
     if (answer == MessageAnswer::Cancel) return CloseOutcome::KeepWindow;
@@ -29,7 +31,7 @@ CloseOutcome offerToSave(Program& program)
 void writeSettingsOnClose(Program& program)
 {
     if (writeSettings(program.settings, program.settingsPath())) return;
-    program.platform.showMessage({QStringLiteral("The file ''Option.ret'' can not be written."),
+    program.platform.showMessage({QCoreApplication::translate("MainWindowClosing", "The file ''Option.ret'' can not be written."),
                                   QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
 }
 
@@ -44,7 +46,7 @@ CloseOutcome closeMainWindow(Program& program)
     }
     if (program.game && program.game->unsavedChanges) return offerToSave(program);
     const MessageAnswer answer = program.platform.showMessage(
-        {QStringLiteral("Quit the game ?"), QString(), MessageIcon::Question, MessageButtons::OkCancel});
+        {QCoreApplication::translate("MainWindowClosing", "Quit the game ?"), QString(), MessageIcon::Question, MessageButtons::OkCancel});
     return answer == MessageAnswer::Ok ? CloseOutcome::EndProgram : CloseOutcome::KeepWindow;
 }
 

@@ -1,5 +1,7 @@
 #include "game/move_validation.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -18,9 +20,8 @@ namespace vorbix {
 namespace {
 
 const QString CountLocation = QStringLiteral("108");
-const QString MoveYourWord = QStringLiteral("Move your word.");
-const QString OneLetterOnCentre =
-    QStringLiteral("Move the letters of the word so that one letter is on the central square.");
+QString moveYourWord() { return QCoreApplication::translate("MoveValidation", "Move your word."); }
+QString oneLetterOnCentre() { return QCoreApplication::translate("MoveValidation", "Move the letters of the word so that one letter is on the central square."); }
 
 struct Refusal {
     QString text;
@@ -32,32 +33,32 @@ struct Refusal {
 Refusal notOnCentre()
 {
     return {
-        QStringLiteral("Warning, one of the letters of the first word of the game must be put on the central square of "
+        QCoreApplication::translate("MoveValidation", "Warning, one of the letters of the first word of the game must be put on the central square of "
                        "the board. ") +
             LineBreak + QStringLiteral(" ") + LineBreak +
-            QStringLiteral(" Please move the letters of the word so that one letter is on the central square.      ") +
-            LineBreak + QStringLiteral(" ") + LineBreak + QStringLiteral(" ") + OneLetterOnCentre,
-        MessageIcon::Warning, QStringLiteral("Vorbix"), OneLetterOnCentre};
+            QCoreApplication::translate("MoveValidation", " Please move the letters of the word so that one letter is on the central square.      ") +
+            LineBreak + QStringLiteral(" ") + LineBreak + QStringLiteral(" ") + oneLetterOnCentre(),
+        MessageIcon::Warning, QStringLiteral("Vorbix"), oneLetterOnCentre()};
 }
 
 Refusal notAligned()
 {
-    return {QStringLiteral("One of the letters of the word suggestion is not aligned.      ") + LineBreak +
-                MoveYourWord,
-            MessageIcon::Error, QStringLiteral("ATTENTION"), MoveYourWord};
+    return {QCoreApplication::translate("MoveValidation", "One of the letters of the word suggestion is not aligned.      ") + LineBreak +
+                moveYourWord(),
+            MessageIcon::Error, QCoreApplication::translate("MoveValidation", "ATTENTION"), moveYourWord()};
 }
 
 Refusal noWord()
 {
-    return {QStringLiteral("Impossible to count the points. No valid suggestion."), MessageIcon::Information,
+    return {QCoreApplication::translate("MoveValidation", "Impossible to count the points. No valid suggestion."), MessageIcon::Information,
             QStringLiteral("Vorbix"),
-            QStringLiteral("You must make a two-letters-or-more word that can be read horizontally or vertically.")};
+            QCoreApplication::translate("MoveValidation", "You must make a two-letters-or-more word that can be read horizontally or vertically.")};
 }
 
 Refusal notConnected()
 {
-    return {QStringLiteral("Wrong proposition, the word suggestion is not aligned.      ") + LineBreak + MoveYourWord,
-            MessageIcon::Error, QStringLiteral("ATTENTION"), MoveYourWord};
+    return {QCoreApplication::translate("MoveValidation", "Wrong proposition, the word suggestion is not aligned.      ") + LineBreak + moveYourWord(),
+            MessageIcon::Error, QCoreApplication::translate("MoveValidation", "ATTENTION"), moveYourWord()};
 }
 
 // The count is over without a commit: the Count button waits for the next tile move.

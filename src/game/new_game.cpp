@@ -1,5 +1,7 @@
 #include "game/new_game.h"
 
+#include <QCoreApplication>
+
 #include "game/computer_turn.h"
 #include "game/game_view.h"
 #include "game/history.h"
@@ -16,7 +18,7 @@ void newGame(Program& program)
     const ComputerTurnHold hold(program);
     moveFocusToSink(program);
     if (program.game && program.game->unsavedChanges) {
-        const MessageAnswer answer = program.platform.showMessage({QStringLiteral("Do you want to save ?      "),
+        const MessageAnswer answer = program.platform.showMessage({QCoreApplication::translate("NewGame", "Do you want to save ?      "),
                                                                    QStringLiteral("Vorbix"), MessageIcon::Question,
                                                                    MessageButtons::YesNo});
         // A save that failed, unlike a cancelled one, keeps the game in its window.

@@ -1,5 +1,7 @@
 #include "game/options.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 
 #include "game/computer_turn.h"
@@ -72,7 +74,7 @@ void finishWordListSwitch(Program& program)
         return;
     }
     program.platform.showMessage(
-        {QStringLiteral("Dictionnary loaded.      "), Title, MessageIcon::Information, MessageButtons::Ok});
+        {QCoreApplication::translate("Options", "Dictionnary loaded.      "), Title, MessageIcon::Information, MessageButtons::Ok});
 }
 
 }  // namespace
@@ -80,9 +82,9 @@ void finishWordListSwitch(Program& program)
 QString wordListName(int choice)
 {
     switch (choice) {
-    case 1: return QStringLiteral("English");
-    case 2: return QStringLiteral("French");
-    case 3: return QStringLiteral("Spanish");
+    case 1: return QCoreApplication::translate("Options", "English");
+    case 2: return QCoreApplication::translate("Options", "French");
+    case 3: return QCoreApplication::translate("Options", "Spanish");
     default: return {};
     }
 }
@@ -162,7 +164,7 @@ void restoreDefaultOptions(Program& program, OptionsForm& form)
 
 void switchWordList(Program& program, OptionsForm& form, int choice)
 {
-    const QString question = QStringLiteral("Load the %1 dictionnary ?      ").arg(wordListName(choice).toLower());
+    const QString question = QCoreApplication::translate("Options", "Load the %1 dictionnary ?      ").arg(wordListName(choice).toLower());
     if (program.platform.showMessage({question, Title, MessageIcon::Information, MessageButtons::YesNo}) !=
         MessageAnswer::Yes)
         return;

@@ -1,5 +1,7 @@
 #include "game/play_comparison.h"
 
+#include <QCoreApplication>
+
 #include "engine/move_generator.h"
 #include "game/best_plays.h"
 #include "game/best_plays_panel.h"
@@ -16,14 +18,14 @@ std::optional<QString> bestPlayBeforeCommit(Program& program)
     if (!graph) return QString();
     const std::optional<engine::Play> best =
         engine::MoveGenerator(*graph, program.settings.sevenTileBonus).bestPlay(positionToMove(*program.game));
-    if (!best) return QStringLiteral("No play of the word list was possible.");
-    return QStringLiteral("The best: %1 points, %2.").arg(QString::number(best->points), playText(*best));
+    if (!best) return QCoreApplication::translate("PlayComparison", "No play of the word list was possible.");
+    return QCoreApplication::translate("PlayComparison", "The best: %1 points, %2.").arg(QString::number(best->points), playText(*best));
 }
 
 void tellHowThePlayCompared(Program& program, const std::optional<QString>& best, int points)
 {
     if (!best || !program.bestPlays) return;
-    QString line = QStringLiteral("Your play: %1 points.").arg(points);
+    QString line = QCoreApplication::translate("PlayComparison", "Your play: %1 points.").arg(points);
     if (!best->isEmpty()) line += QLatin1Char(' ') + *best;
     program.bestPlays->comparison = line;
     if (program.bestPlays->view) program.bestPlays->view->bestPlaysChanged();

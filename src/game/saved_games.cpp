@@ -1,5 +1,6 @@
 #include "game/saved_games.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,8 +46,8 @@ QString proposedName(Program& program)
     const QString modeCaption = captionOf(program.game->mode);
     if (display.caption != modeCaption) return display.caption.mid(modeCaption.size() + 3);
     ++display.defaultGameNumber;
-    display.caption = modeCaption + QStringLiteral(" - Game") + QString::number(display.defaultGameNumber);
-    return QStringLiteral("Game  ") + QString::number(display.defaultGameNumber);
+    display.caption = modeCaption + QCoreApplication::translate("SavedGames", " - Game") + QString::number(display.defaultGameNumber);
+    return QCoreApplication::translate("SavedGames", "Game  ") + QString::number(display.defaultGameNumber);
 }
 
 ChosenFile withExtension(ChosenFile file)
@@ -138,8 +139,8 @@ void restoreDisplay(Program& program, const SavedGame& saved, const ChosenFile& 
     GameDisplay& display = program.display;
     display.infoLine.clear();
     if (game.gameOver)
-        display.infoLine = LineBreak + QStringLiteral("Registered the") + LineBreak + fileDate(program, file.path) +
-                           QStringLiteral("  at  ") + fileTimeOfDay(program, file.path);
+        display.infoLine = LineBreak + QCoreApplication::translate("SavedGames", "Registered the") + LineBreak + fileDate(program, file.path) +
+                           QCoreApplication::translate("SavedGames", "  at  ") + fileTimeOfDay(program, file.path);
     display.tileMark.fill(SquareKind::Plain);
     // A saved game does not tell which tiles its last turn laid.
     display.lastPlay.clear();
@@ -157,30 +158,28 @@ void restoreDisplay(Program& program, const SavedGame& saved, const ChosenFile& 
     display.setEnabled(GameCommand::SaveGame, false);
     showRackOfCurrentPlayer(program);
     if (game.mode == GameMode::Classic && !game.gameOver)
-        display.infoLine = LineBreak + playerOf(game, game.currentPlayer).name + QStringLiteral(" play.");
+        display.infoLine = LineBreak + QCoreApplication::translate("SavedGames", "%1 play.").arg(playerOf(game, game.currentPlayer).name);
 }
 
 QString summary(Program& program, const ChosenFile& file)
 {
     const GameState& game = *program.game;
     const QString title = gameTitle(file).toUpper();
-    const QString saved = QStringLiteral("Saved on the  ") + fileDate(program, file.path) + QStringLiteral("  at  ") +
-                          fileTimeOfDay(program, file.path) + QStringLiteral(".");
+    const QString saved = QCoreApplication::translate("SavedGames", "Saved on the  %1  at  %2.")
+                              .arg(fileDate(program, file.path), fileTimeOfDay(program, file.path));
     const QString gap = LineBreak + LineBreak;
     switch (game.mode) {
     case GameMode::Training:
-        return QString(6, QLatin1Char(' ')) + title + gap + QStringLiteral("Worvane game, classic mode for one player.      ") +
-               LineBreak + saved + gap + QStringLiteral("Part begun by ") + game.player1.name + QStringLiteral(".");
+        return QString(6, QLatin1Char(' ')) + title + gap + QCoreApplication::translate("SavedGames", "Worvane game, classic mode for one player.      ") +
+               LineBreak + saved + gap + QCoreApplication::translate("SavedGames", "Part begun by %1.").arg(game.player1.name);
     case GameMode::Classic:
-        return QString(6, QLatin1Char(' ')) + title + gap + QStringLiteral("Worvane game, classic mode for two players.      ") +
-               LineBreak + saved + gap + QStringLiteral("Part begun by ") + game.player1.name + QStringLiteral(" and ") +
-               game.player2.name + QStringLiteral(".") + gap + playerOf(game, game.currentPlayer).name +
-               QStringLiteral("'s turn.");
+        return QString(6, QLatin1Char(' ')) + title + gap + QCoreApplication::translate("SavedGames", "Worvane game, classic mode for two players.      ") +
+               LineBreak + saved + gap + QCoreApplication::translate("SavedGames", "Part begun by %1 and %2.").arg(game.player1.name, game.player2.name) + gap +
+               QCoreApplication::translate("SavedGames", "%1's turn.").arg(playerOf(game, game.currentPlayer).name);
     case GameMode::Duplicate: break;
     }
-    return QString(6, QLatin1Char(' ')) + title + gap + QStringLiteral("Worvane game, duplicate mode for two players.") +
-           LineBreak + saved + gap + QStringLiteral("Part begun by ") + game.player1.name + QStringLiteral(" and ") +
-           game.player2.name + QStringLiteral(".");
+    return QString(6, QLatin1Char(' ')) + title + gap + QCoreApplication::translate("SavedGames", "Worvane game, duplicate mode for two players.") +
+           LineBreak + saved + gap + QCoreApplication::translate("SavedGames", "Part begun by %1 and %2.").arg(game.player1.name, game.player2.name);
 }
 
 void replaceGame(Program& program, const SavedGame& saved, const PlacedTiles& placed,
@@ -220,7 +219,7 @@ void rememberComputer(Program& program, const QByteArray& savedGame)
         return;
     reportError(program, PathFileAccessError, QStringLiteral("114"),
                 OwnSettingsFileName +
-                    QStringLiteral(" cannot be written: later runs will open the game saved as one of two players"));
+                    QCoreApplication::translate("SavedGames", " cannot be written: later runs will open the game saved as one of two players"));
 }
 
 bool writeGame(Program& program)
@@ -229,7 +228,7 @@ bool writeGame(Program& program)
     const QString proposed = proposedName(program);
     refreshView(program);
     const std::optional<ChosenFile> chosen =
-        program.platform.chooseFileToSave(dialog(program, QStringLiteral("Save as ..."), proposed));
+        program.platform.chooseFileToSave(dialog(program, QCoreApplication::translate("SavedGames", "Save as ..."), proposed));
     if (!chosen) {
         program.display.saveCancelled = true;
         moveFocusToSink(program);
@@ -255,7 +254,7 @@ void openFile(Program& program)
 {
     if (program.game->unsavedChanges) {
         const MessageAnswer answer = program.platform.showMessage(
-            {QStringLiteral("Do you want to save ?"), Vorbix, MessageIcon::Question, MessageButtons::YesNoCancel});
+            {QCoreApplication::translate("SavedGames", "Do you want to save ?"), Vorbix, MessageIcon::Question, MessageButtons::YesNoCancel});
         if (answer == MessageAnswer::Cancel) {
             moveFocusToSink(program);
             return;
@@ -264,7 +263,7 @@ void openFile(Program& program)
         if (answer == MessageAnswer::Yes && !saveGame(program) && !program.display.saveCancelled) return;
     }
     const std::optional<ChosenFile> file =
-        program.platform.chooseFileToOpen(dialog(program, QStringLiteral("Open saved game ...")));
+        program.platform.chooseFileToOpen(dialog(program, QCoreApplication::translate("SavedGames", "Open saved game ...")));
     if (!file) {
         keepGame(program);
         return;
@@ -308,9 +307,9 @@ void openGame(Program& program)
 
 void deleteSavedGame(Program& program)
 {
-    const std::optional<ChosenFile> file = program.platform.chooseFileToOpen(dialog(program, QStringLiteral("Delete game...")));
+    const std::optional<ChosenFile> file = program.platform.chooseFileToOpen(dialog(program, QCoreApplication::translate("SavedGames", "Delete game...")));
     if (!file) return;
-    const MessageAnswer answer = program.platform.showMessage({QStringLiteral("Delete ''") + file->title + QStringLiteral("'' ?"),
+    const MessageAnswer answer = program.platform.showMessage({QCoreApplication::translate("SavedGames", "Delete ''") + file->title + QStringLiteral("'' ?"),
                                                                Vorbix, MessageIcon::Error, MessageButtons::YesNo});
     if (answer == MessageAnswer::Yes && !QFile::remove(file->path))
         reportError(program, QFileInfo::exists(file->path) ? PermissionDenied : FileNotFound, QStringLiteral("115"));
@@ -319,7 +318,7 @@ void deleteSavedGame(Program& program)
 
 void showSavedGameAsText(Program& program)
 {
-    const std::optional<ChosenFile> file = program.platform.chooseFileToOpen(dialog(program, QStringLiteral("Load...")));
+    const std::optional<ChosenFile> file = program.platform.chooseFileToOpen(dialog(program, QCoreApplication::translate("SavedGames", "Load...")));
     if (file) program.platform.openWithAssociatedProgram(file->path);
 }
 

@@ -1,5 +1,7 @@
 #include "game/scoreless_end.h"
 
+#include <QCoreApplication>
+
 #include "game/end_game.h"
 #include "game/program.h"
 #include "model/average.h"
@@ -8,7 +10,7 @@ namespace vorbix {
 
 namespace {
 
-const QString EndOfGame = QStringLiteral("End of the game.");
+QString endOfGame() { return QCoreApplication::translate("ScorelessEnd", "End of the game."); }
 
 // The value of the letters left on the rack, its tiles locked where they stand.
 int settleRack(GameState& game, int rack)
@@ -40,7 +42,7 @@ bool endIfScoreless(Program& program)
     game.gameTotal = game.player1.score + game.player2.score;
     game.gameAverage = formatAverage(static_cast<double>(game.gameTotal) / game.turnNumber / 2);
     for (int rack = 1; rack <= 2; ++rack) program.display.rackLetters[rack] = rackText(game, rack);
-    program.display.infoLine = EndOfGame;
+    program.display.infoLine = endOfGame();
     program.display.setEnabled(GameCommand::SkipTurn, false);
     game.endReason = ScorelessEndReason;
     endGame(program);

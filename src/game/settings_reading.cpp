@@ -1,5 +1,7 @@
 #include "game/settings_reading.h"
 
+#include <QCoreApplication>
+
 #include "platform/platform.h"
 #include "storage/settings.h"
 
@@ -8,7 +10,7 @@ namespace vorbix {
 Settings readSettings(Platform& platform, const QString& path)
 {
     if (std::optional<Settings> settings = readSettingsFile(path)) return *settings;
-    platform.showMessage({QStringLiteral("The files ''Option.ret'' can not be loaded."), QStringLiteral("Vorbix"),
+    platform.showMessage({QCoreApplication::translate("SettingsReading", "The files ''Option.ret'' can not be loaded."), QStringLiteral("Vorbix"),
                           MessageIcon::Error, MessageButtons::Ok});
     return startupDefaults;
 }

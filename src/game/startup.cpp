@@ -1,5 +1,7 @@
 #include "game/startup.h"
 
+#include <QCoreApplication>
+
 #include "game/program.h"
 #include "game/settings_reading.h"
 #include "game/shell_view.h"
@@ -13,7 +15,7 @@ bool beginStartUp(Program& program)
 {
     program.startupPhase = true;
     if (program.platform.anotherCopyRunning()) {
-        program.platform.showMessage({QStringLiteral("You are already using the software."), QStringLiteral("Vorbix"),
+        program.platform.showMessage({QCoreApplication::translate("Startup", "You are already using the software."), QStringLiteral("Vorbix"),
                                       MessageIcon::Warning, MessageButtons::Ok});
         return false;
     }

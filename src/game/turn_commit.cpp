@@ -1,5 +1,7 @@
 #include "game/turn_commit.h"
 
+#include <QCoreApplication>
+
 #include "dictionary/word_lookup.h"
 #include "game/error_trap.h"
 #include "game/fill_racks.h"
@@ -86,7 +88,7 @@ int chooseEarner(Program& program)
     const DialogChoice choice =
         program.platform.askGameDialog({GameDialogKind::ChooseEarner,
                                         QStringLiteral("Vorbix"),
-                                        {QStringLiteral("Who earn the points ?")},
+                                        {QCoreApplication::translate("TurnCommit", "Who earn the points ?")},
                                         {playedName(game.player1.name), playedName(game.player2.name)}});
     return choice == DialogChoice::First ? 1 : 2;
 }
@@ -105,7 +107,7 @@ void duplicateRule(Program& program, const WordScore& score)
     earner.average = formatAverage(static_cast<double>(earner.score) / earner.turnsCounted);
     addMoveLine(program, score, earner, game.turnNumber);
     program.display.infoLine =
-        earner.name + QStringLiteral(" earns ") + pointsColumn(score.points()) + QStringLiteral(" points.");
+        QCoreApplication::translate("TurnCommit", "%1 earns %2 points.").arg(earner.name, pointsColumn(score.points()));
     ++game.turnNumber;
     for (int slot = 1; slot <= RackSize; ++slot)
         if (const int tile = tileInSlot(game, 1, slot); tile != NoTile)
@@ -124,13 +126,13 @@ bool warnUnknownWords(Program& program, const WordScore& score)
     // The computer plays the words of the list in use: any other is a fault of the game, not the player's to read.
     if (program.computerTurn.counting) {
         reportError(program, InternalError, ComputerCountLocation,
-                    QStringLiteral("The computer's play holds words missing from the word list: ") +
+                    QCoreApplication::translate("TurnCommit", "The computer's play holds words missing from the word list: ") +
                         missing.join(QStringLiteral(", ")) + QLatin1Char('.'));
         return false;
     }
-    QString text = QStringLiteral("Invalid word !") + LineBreak;
+    QString text = QCoreApplication::translate("TurnCommit", "Invalid word !") + LineBreak;
     for (const QString& word : missing) text += LineBreak + word;
-    text += LineBreak + LineBreak + QStringLiteral("is not in the dictionnary.        ");
+    text += LineBreak + LineBreak + QCoreApplication::translate("TurnCommit", "is not in the dictionnary.        ");
     program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
     return true;
 }
@@ -141,9 +143,9 @@ bool confirmTurn(Program& program, int points)
     const DialogChoice choice =
         program.platform.askGameDialog({GameDialogKind::ConfirmPoints,
                                         QStringLiteral("Vorbix"),
-                                        {QStringLiteral("This word makes you earn     "), QString::number(points),
-                                         QStringLiteral("points."), QStringLiteral("  Do you confirm ?")},
-                                        {QStringLiteral("YES"), QStringLiteral("Cancel")}});
+                                        {QCoreApplication::translate("TurnCommit", "This word makes you earn     "), QString::number(points),
+                                         QCoreApplication::translate("TurnCommit", "points."), QCoreApplication::translate("TurnCommit", "  Do you confirm ?")},
+                                        {QCoreApplication::translate("TurnCommit", "YES"), QCoreApplication::translate("TurnCommit", "Cancel")}});
     if (choice == DialogChoice::First) return true;
     undoCountMarks(*program.game);
     program.display.setEnabled(GameCommand::SaveGame, false);
@@ -183,7 +185,7 @@ void handOverTurn(Program& program)
     game.currentPlayer = game.currentPlayer == 1 ? 2 : 1;
     const QString& next = playerOf(game, game.currentPlayer).name;
     if (next == game.leaderName) ++game.turnNumber;
-    program.display.infoLine = LineBreak + next + QStringLiteral(" play.");
+    program.display.infoLine = LineBreak + QCoreApplication::translate("TurnCommit", "%1 play.").arg(next);
 }
 
 }  // namespace vorbix

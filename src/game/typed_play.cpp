@@ -1,5 +1,7 @@
 #include "game/typed_play.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -120,19 +122,19 @@ bool typeLetter(Program& program, const QString& key)
     if (!canType(program)) return false;
     const GameDisplay& display = program.display;
     if (!display.cursorShown) {
-        tell(program, QStringLiteral("Click on a square, or press an arrow key, to type a word there."));
+        tell(program, QCoreApplication::translate("TypedPlay", "Click on a square, or press an arrow key, to type a word there."));
         return false;
     }
     const int square = emptyFrom(*program.game, display.cursorSquare, display.cursorDown);
     if (square == 0) {
-        tell(program, QStringLiteral("No empty square is left in that direction."));
+        tell(program, QCoreApplication::translate("TypedPlay", "No empty square is left in that direction."));
         return false;
     }
     const QString letter = key.toUpper();
     const bool served = letter.size() == 1 && isCapital(letter[0]);
     const int tile = served ? rackTileFor(*program.game, letter[0].toLatin1(), false) : NoTile;
     if (tile == NoTile) {
-        tell(program, QStringLiteral("There is no ") + letter + QStringLiteral(" on your rack."));
+        tell(program, QCoreApplication::translate("TypedPlay", "There is no %1 on your rack.").arg(letter));
         return false;
     }
     return layAtCursor(program, tile, square, letter[0].toLatin1());

@@ -1,5 +1,7 @@
 #include "game/word_finder_search.h"
 
+#include <QCoreApplication>
+
 #include "game/program.h"
 #include "model/text_columns.h"
 #include "platform/platform.h"
@@ -10,9 +12,9 @@ namespace {
 
 QString messageOfBlank(const QString& answer)
 {
-    if (answer.isEmpty()) return QStringLiteral("You must give a letter value to the blank counter.");
+    if (answer.isEmpty()) return QCoreApplication::translate("WordFinderSearch", "You must give a letter value to the blank counter.");
     const QChar letter = answer.front().toUpper();
-    if (letter < u'A' || letter > u'Z') return QStringLiteral("The '' ") + letter + QStringLiteral(" '' value is not valid.");
+    if (letter < u'A' || letter > u'Z') return QCoreApplication::translate("WordFinderSearch", "The '' ") + letter + QCoreApplication::translate("WordFinderSearch", " '' value is not valid.");
     return {};
 }
 
@@ -24,7 +26,7 @@ bool giveBlankLetters(Platform& platform, QString& text, bool& changed)
         const qsizetype at = text.indexOf(u'?');
         if (at < 0) return true;
         const QString answer = platform.askText(
-            {QStringLiteral("What letters do you want to give to the blank counter ?"), QStringLiteral("Vorbix"), {}, {}});
+            {QCoreApplication::translate("WordFinderSearch", "What letters do you want to give to the blank counter ?"), QStringLiteral("Vorbix"), {}, {}});
         const QString refusal = messageOfBlank(answer);
         if (!refusal.isEmpty()) {
             platform.showMessage({refusal, QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
@@ -46,7 +48,7 @@ FinderSearch searchWords(Program& program, const QString& typed)
     FinderSearch search{changed ? upper : typed, std::nullopt};
     if (!lettersGiven) return search;
     if (program.wordListMissing) {
-        program.platform.showMessage({QStringLiteral("The dictionary can not be loaded."), QStringLiteral("Vorbix"),
+        program.platform.showMessage({QCoreApplication::translate("WordFinderSearch", "The dictionary can not be loaded."), QStringLiteral("Vorbix"),
                                       MessageIcon::Error, MessageButtons::Ok});
         return search;
     }
@@ -56,7 +58,7 @@ FinderSearch searchWords(Program& program, const QString& typed)
 
 QString cutSearchText(Program& program, const QString& typed)
 {
-    program.platform.showMessage({QStringLiteral("Researching is only possible for nine-letter or shorter words."),
+    program.platform.showMessage({QCoreApplication::translate("WordFinderSearch", "Researching is only possible for nine-letter or shorter words."),
                                   QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
     return firstCharacters(typed, MaxSearchLength);
 }

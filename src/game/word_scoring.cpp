@@ -1,5 +1,7 @@
 #include "game/word_scoring.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "game/program.h"
@@ -123,7 +125,7 @@ void announceBonus(Program& program, const QString& text)
         return;
     }
     program.platform.showMessage(
-        {text + LineBreak + LineBreak + QStringLiteral("You just made a worvane. Congratulations !"),
+        {text + LineBreak + LineBreak + QCoreApplication::translate("WordScoring", "You just made a worvane. Congratulations !"),
          QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }
 

@@ -12,6 +12,7 @@ const QString LevelKey = QStringLiteral("startDialog/computerLevel");
 const QString SavedGamesGroup = QStringLiteral("savedGamesAgainstComputer/");
 const QString DeliveredGroup = QStringLiteral("deliveredCopies/");
 const QString NewerDeliveryGroup = QStringLiteral("newerDeliveriesTold/");
+const QString InterfaceLanguageKey = QStringLiteral("interface/language");
 const QString WindowsGroup = QStringLiteral("windows/");
 const QString ScorelessTurnsGroup = QStringLiteral("scorelessTurnsAgainstComputer/");
 // A count out of this range is no count the game can have made.
@@ -120,6 +121,12 @@ bool writeWindowPlace(const QString& path, const QString& window, const WindowPl
     settings.setValue(WindowsGroup + window + QStringLiteral("/geometry"), place.geometry);
     settings.setValue(WindowsGroup + window + QStringLiteral("/maximised"), place.maximised);
     return written(settings);
+}
+
+QString readInterfaceLanguage(const QString& path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    return settings.value(InterfaceLanguageKey).toString().trimmed().toLower();
 }
 
 }  // namespace vorbix

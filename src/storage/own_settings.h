@@ -69,4 +69,8 @@ std::optional<WindowPlace> readWindowPlace(const QString& path, const QString& w
 // False when the file could not be written.
 bool writeWindowPlace(const QString& path, const QString& window, const WindowPlace& place);
 
+// The interface language the player chose for good, as written in the file
+// ("en", "fr" or "es" are the ones the game speaks); empty when none was stored.
+QString readInterfaceLanguage(const QString& path);
+
 }  // namespace vorbix

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <random>
 
+#include "game/interface_language.h"
 #include "game/play_folder.h"
 #include "game/program.h"
 #include "text/command_reader.h"
@@ -17,7 +18,7 @@ namespace {
 // Where the clock of a seeded run starts, so that its dates never depend on the day.
 const QDateTime SeededStart(QDate(2026, 1, 1), QTime(12, 0));
 
-const char* const Usage = "usage: vorbix-text [--seed N] [--echo] [--open-racks] [--help]\n";
+const char* const Usage = "usage: vorbix-text [--seed N] [--echo] [--open-racks] [--lang en|fr|es] [--help]\n";
 
 const char* const Options =
     "\n"
@@ -29,6 +30,8 @@ const char* const Options =
     "                  starts at 01/01/2026 12:00:00\n"
     "  --echo          each line read is printed back after its prompt\n"
     "  --open-racks    the computer's rack is shown at each of its turns and by state\n"
+    "  --lang LANGUAGE the boxes and messages in English (en, the default), French (fr)\n"
+    "                  or Spanish (es); the commands and their answers stay as here\n"
     "  --help          prints this help and ends\n"
     "\n"
     "Commands:\n";
@@ -39,6 +42,7 @@ struct Arguments {
     bool echo = false;
     bool openRacks = false;
     bool help = false;
+    QString language;
 };
 
 void printHelp()
@@ -61,6 +65,9 @@ bool readArguments(int argc, char* argv[], Arguments& arguments)
             arguments.echo = true;
         } else if (std::strcmp(argv[i], "--open-racks") == 0) {
             arguments.openRacks = true;
+        } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) {
+            arguments.language = QString::fromLocal8Bit(argv[++i]);
+            if (!vorbix::InterfaceLanguages.contains(arguments.language)) return false;
         } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
             char* end = nullptr;
             arguments.seed = std::strtoull(argv[++i], &end, 10);
@@ -91,6 +98,8 @@ int main(int argc, char* argv[])
     const std::uint64_t seed = arguments.seeded ? arguments.seed : std::random_device{}();
     const QDateTime start = arguments.seeded ? SeededStart : QDateTime::currentDateTime();
     const vorbix::PlayFolder folder = vorbix::enterPlayFolder(QStringLiteral(VORBIX_DELIVERED_FILES));
+    // Scripts read the texts: English unless the run or vorbix.ini asks for another.
+    vorbix::useInterfaceLanguage(vorbix::interfaceLanguageOf(arguments.language, folder.path, false));
     vorbix::TextConsole console(stdin, stdout, arguments.echo);
     vorbix::TextPlatform platform(console, folder.path, seed, start);
     vorbix::Program program{platform, folder.path};

@@ -1,5 +1,6 @@
 #include "ui/about_window.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "game/error_report.h"
 #include "platform/twips.h"
+#include "ui/text_fitting.h"
 #include "ui/version.h"
 
 namespace vorbix {
@@ -48,8 +50,8 @@ void addCredits(QWidget* window)
     credits->setFrameShape(QFrame::Box);
     credits->setFrameShadow(QFrame::Sunken);
     credits->setGeometry(twipsRect(600, 3250, 4200, 1050));
-    const std::array<QString, 3> roles{QStringLiteral("English translation"), QStringLiteral("Test software"),
-                                       QStringLiteral("Programming")};
+    const std::array<QString, 3> roles{QCoreApplication::translate("AboutWindow", "English translation"), QCoreApplication::translate("AboutWindow", "Test software"),
+                                       QCoreApplication::translate("AboutWindow", "Programming")};
     for (int i = 0; i < 3; ++i)
         centredLabel(roles[i], QStringLiteral("LblRole%1").arg(i + 1), credits, 120 + 290 * i, 4200);
 }
@@ -74,8 +76,8 @@ AboutWindow::AboutWindow(QWidget* owner)
     centredLabel(MakerWebAddress, QStringLiteral("LblWeb"), this, 1400)->setStyleSheet(link);
     centredLabel(MakerMailAddress, QStringLiteral("LblMail"), this, 1680)->setStyleSheet(link);
     const std::array<QString, 4> lines{
-        QStringLiteral("Worvane software for one or two players."), QStringLiteral("Training mode  -  Duplicate mode"),
-        QStringLiteral("Word-research  -  Utility program"), QStringLiteral("English, french, spanish dictionnary")};
+        QCoreApplication::translate("AboutWindow", "Worvane software for one or two players."), QCoreApplication::translate("AboutWindow", "Training mode  -  Duplicate mode"),
+        QCoreApplication::translate("AboutWindow", "Word-research  -  Utility program"), QCoreApplication::translate("AboutWindow", "English, french, spanish dictionnary")};
     for (int i = 0; i < 4; ++i) centredLabel(lines[i], QStringLiteral("LblLine%1").arg(i + 1), this, 2050 + 280 * i);
     addCredits(this);
 
@@ -92,6 +94,7 @@ AboutWindow::AboutWindow(QWidget* owner)
     separator->setGeometry(twipsRect(150, WindowHeight - 240, WindowWidth - 300, 30));
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    fitTranslatedTexts(this);
 }
 
 AboutWindow* showAboutWindow(QWidget* owner)

@@ -20,6 +20,7 @@
 #include "ui/focus_sink.h"
 #include "ui/placed_button.h"
 #include "ui/review_window.h"
+#include "ui/text_fitting.h"
 
 namespace vorbix {
 
@@ -62,12 +63,13 @@ BestPlaysWindow::BestPlaysWindow(Program& program, const QRect& mainWindowFrame)
 {
     setObjectName(QStringLiteral("FrmBestPlays"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Best plays"));
+    setWindowTitle(QCoreApplication::translate("BestPlaysWindow", "Best plays"));
     setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight)));
     buildLayout();
     closeOnEscape(this);
     placeBeside(mainWindowFrame);
     attachBestPlays(program, *this);
+    fitTranslatedTexts(this);
 }
 
 BestPlaysWindow::~BestPlaysWindow()
@@ -81,12 +83,12 @@ void BestPlaysWindow::buildLayout()
     bestLine = line(QStringLiteral("LblBest"), this, {Margin, 150, ContentWidth, 300});
     sevenLine = line(QStringLiteral("LblSeven"), this, {Margin, 450, ContentWidth, 300});
 
-    showButton = button(QStringLiteral("Show the plays"), QStringLiteral("CmdShow"), this, {Margin, ButtonTop});
+    showButton = button(QCoreApplication::translate("BestPlaysWindow", "Show the plays"), QStringLiteral("CmdShow"), this, {Margin, ButtonTop});
     connect(showButton, &QPushButton::clicked, this, [this] {
         focusSink->setFocus();
         showThePlays(this->program);
     });
-    layButton = button(QStringLiteral("Lay it"), QStringLiteral("CmdLay"), this, {SecondColumn, ButtonTop});
+    layButton = button(QCoreApplication::translate("BestPlaysWindow", "Lay it"), QStringLiteral("CmdLay"), this, {SecondColumn, ButtonTop});
     connect(layButton, &QPushButton::clicked, this, [this] {
         focusSink->setFocus();
         layBestPlay(this->program);
@@ -95,8 +97,8 @@ void BestPlaysWindow::buildLayout()
     list = new QTreeWidget(this);
     list->setObjectName(QStringLiteral("LstPlays"));
     list->setGeometry(twipsRect(Margin, ListTop, ContentWidth, ListHeight));
-    list->setHeaderLabels({QStringLiteral("Points"), QStringLiteral("Word"), QStringLiteral("Position"),
-                           QStringLiteral("Leave"), QStringLiteral("Value")});
+    list->setHeaderLabels({QCoreApplication::translate("BestPlaysWindow", "Points"), QCoreApplication::translate("BestPlaysWindow", "Word"), QCoreApplication::translate("BestPlaysWindow", "Position"),
+                           QCoreApplication::translate("BestPlaysWindow", "Leave"), QCoreApplication::translate("BestPlaysWindow", "Value")});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -112,14 +114,14 @@ void BestPlaysWindow::buildLayout()
     comparison = line(QStringLiteral("LblCompared"), this, {Margin, ComparisonTop, ContentWidth, ComparisonHeight});
     comparison->setWordWrap(true);
     comparison->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    byValue = new QCheckBox(QStringLiteral("Sort by value"), this);
+    byValue = new QCheckBox(QCoreApplication::translate("BestPlaysWindow", "Sort by value"), this);
     byValue->setObjectName(QStringLiteral("ChkByValue"));
     byValue->setGeometry(twipsRect(Margin, ValueTop, ButtonWidth, ButtonHeight));
     connect(byValue, &QCheckBox::toggled, this, [this](bool ticked) { sortBestPlaysByValue(this->program, ticked); });
     reviewButton = button(QCoreApplication::translate("BestPlaysWindow", "Review"), QStringLiteral("CmdReview"), this,
                           {SecondColumn, ValueTop});
     connect(reviewButton, &QPushButton::clicked, this, &BestPlaysWindow::openReview);
-    QPushButton* exit = button(QStringLiteral("Exit"), QStringLiteral("CmdFerme"), this, {SecondColumn, ExitTop});
+    QPushButton* exit = button(QCoreApplication::translate("BestPlaysWindow", "Exit"), QStringLiteral("CmdFerme"), this, {SecondColumn, ExitTop});
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/dictionary_window.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "ui/focus_sink.h"
 #include "ui/placed_button.h"
 #include "ui/select_all_line_edit.h"
+#include "ui/text_fitting.h"
 
 namespace vorbix {
 
@@ -48,10 +50,11 @@ DictionaryWindow::DictionaryWindow(Program& program)
       program(program)
 {
     setObjectName(QStringLiteral("FrmDic"));
-    setWindowTitle(QStringLiteral("Dictionary"));
+    setWindowTitle(QCoreApplication::translate("DictionaryWindow", "Dictionary"));
     setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight)));
     buildLayout();
     closeOnEscape(this);
+    fitTranslatedTexts(this);
 }
 
 void DictionaryWindow::buildLayout()
@@ -64,18 +67,18 @@ void DictionaryWindow::buildLayout()
     wordBox->setGeometry(twipsRect(600, 300, 3000, 380));
     connect(wordBox, &QLineEdit::textChanged, this, &DictionaryWindow::wordChanged);
 
-    firstLine = answerLabel(QStringLiteral("The word"), QStringLiteral("Lbl0"), this, 850);
+    firstLine = answerLabel(QCoreApplication::translate("DictionaryWindow", "The word"), QStringLiteral("Lbl0"), this, 850);
     answerWord = answerLabel({}, QStringLiteral("LblRes1"), this, 1150);
     QFont bold = answerWord->font();
     bold.setBold(true);
     answerWord->setFont(bold);
-    verdict = answerLabel(QStringLiteral("exist"), QStringLiteral("LblRes2"), this, 1450);
+    verdict = answerLabel(QCoreApplication::translate("DictionaryWindow", "exist"), QStringLiteral("LblRes2"), this, 1450);
     lastLine = answerLabel({}, QStringLiteral("Lbl1"), this, 1750);
 
-    lookButton = button(QStringLiteral("Look for"), QStringLiteral("CmdRech"), this, 400);
+    lookButton = button(QCoreApplication::translate("DictionaryWindow", "Look for"), QStringLiteral("CmdRech"), this, 400);
     lookButton->setEnabled(false);
     connect(lookButton, &QPushButton::clicked, this, &DictionaryWindow::lookFor);
-    auto* exitButton = button(QStringLiteral("Exit"), QStringLiteral("CmdFerme"), this, 2200);
+    auto* exitButton = button(QCoreApplication::translate("DictionaryWindow", "Exit"), QStringLiteral("CmdFerme"), this, 2200);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/error_window.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "platform/twips.h"
 #include "ui/default_button.h"
 #include "ui/placed_button.h"
+#include "ui/text_fitting.h"
 
 namespace vorbix {
 
@@ -49,7 +51,7 @@ ErrorWindow::ErrorWindow(Program& program, Hooks hooks)
 {
     setObjectName(QStringLiteral("FrmErr"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral(" ERROR"));
+    setWindowTitle(QCoreApplication::translate("ErrorWindow", " ERROR"));
     setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight)));
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("QWidget#FrmErr { background: rgb(192, 192, 192); }"));
@@ -58,6 +60,7 @@ ErrorWindow::ErrorWindow(Program& program, Hooks hooks)
     closeOnEscape(this);
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     fillTimer = runLater(program.platform, 100, [this] { fill(); });
+    fitTranslatedTexts(this);
 }
 
 ErrorWindow::~ErrorWindow() { program.platform.stopTimer(fillTimer); }
@@ -68,7 +71,7 @@ void ErrorWindow::buildLayout()
                        QStringLiteral("background: palette(base); color: rgb(128, 0, 0); font: bold 16pt;"));
     band->setAutoFillBackground(true);
     label({}, this, QStringLiteral("LinWhite"), {0, 600, WindowWidth, 20}, QStringLiteral("background: white;"));
-    label(QStringLiteral("Error program"), this, QStringLiteral("Lbl0"), {240, 700, 6120, 300},
+    label(QCoreApplication::translate("ErrorWindow", "Error program"), this, QStringLiteral("Lbl0"), {240, 700, 6120, 300},
           QStringLiteral("color: red; font-weight: bold;"));
 
     report = new QPlainTextEdit(this);
@@ -80,11 +83,11 @@ void ErrorWindow::buildLayout()
 
     hiddenByDownload = {
         report,
-        label(QStringLiteral("An error happened in the program. If this"), this, QStringLiteral("Lbl5"),
+        label(QCoreApplication::translate("ErrorWindow", "An error happened in the program. If this"), this, QStringLiteral("Lbl5"),
               {0, 3050, WindowWidth, 250}),
-        label(QStringLiteral("happenes too frequently, and in order to"), this, QStringLiteral("Lbl6"),
+        label(QCoreApplication::translate("ErrorWindow", "happenes too frequently, and in order to"), this, QStringLiteral("Lbl6"),
               {0, 3300, WindowWidth, 250}),
-        label(QStringLiteral("improve the software, please let us know."), this, QStringLiteral("Lbl7"),
+        label(QCoreApplication::translate("ErrorWindow", "improve the software, please let us know."), this, QStringLiteral("Lbl7"),
               {0, 3550, WindowWidth, 250}),
         label(MakerWebAddress, this, QStringLiteral("Lab1"), {0, 3950, WindowWidth, 250}, QStringLiteral("color: blue;")),
         label(MakerMailAddress, this, QStringLiteral("Lab2"), {0, 4200, WindowWidth, 250}, QStringLiteral("color: blue;")),
@@ -93,10 +96,10 @@ void ErrorWindow::buildLayout()
     // Takes the focus after a copy; activating it closes the window.
     hiddenButton = button({}, QStringLiteral("CmdHidden"), this, {0, 0, 0, 0});
     connect(hiddenButton, &QPushButton::clicked, this, &QWidget::close);
-    auto* copyButton = button(QStringLiteral("Copy the error message to the clipboard"), QStringLiteral("CmdCopier"),
+    auto* copyButton = button(QCoreApplication::translate("ErrorWindow", "Copy the error message to the clipboard"), QStringLiteral("CmdCopier"),
                               this, {240, 5100, 6120, 400});
     connect(copyButton, &QPushButton::clicked, this, &ErrorWindow::copyReport);
-    exitButton = button(QStringLiteral("Exit"), QStringLiteral("CmdFerme"), this, {2550, 5650, 1500, 400});
+    exitButton = button(QCoreApplication::translate("ErrorWindow", "Exit"), QStringLiteral("CmdFerme"), this, {2550, 5650, 1500, 400});
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -107,15 +110,15 @@ void ErrorWindow::buildDownloadFrame()
     downloadFrame->setFrameShape(QFrame::StyledPanel);
     downloadFrame->setGeometry(twipsRect(240, 1050, 6120, 3600));
     downloadFrame->hide();
-    label(QStringLiteral("The dictionary can not be loaded."), downloadFrame, QStringLiteral("Lbl2"),
+    label(QCoreApplication::translate("ErrorWindow", "The dictionary can not be loaded."), downloadFrame, QStringLiteral("Lbl2"),
           {0, 250, 6120, 300}, QStringLiteral("font-weight: bold;"));
-    label(QStringLiteral("Cannot open file Lexfil.ret"), downloadFrame, QStringLiteral("Lbl4"), {0, 650, 6120, 300});
-    downloadButton = button(QStringLiteral("Download file (advisable)"), QStringLiteral("CmdTel"), downloadFrame,
+    label(QCoreApplication::translate("ErrorWindow", "Cannot open file Lexfil.ret"), downloadFrame, QStringLiteral("Lbl4"), {0, 650, 6120, 300});
+    downloadButton = button(QCoreApplication::translate("ErrorWindow", "Download file (advisable)"), QStringLiteral("CmdTel"), downloadFrame,
                             {1000, 1300, 4120, 450});
     connect(downloadButton, &QPushButton::clicked, this, &ErrorWindow::download);
-    auto* carryOn = button(QStringLiteral("Carry on"), QStringLiteral("CmdAnnule"), downloadFrame, {1000, 2000, 4120, 450});
+    auto* carryOn = button(QCoreApplication::translate("ErrorWindow", "Carry on"), QStringLiteral("CmdAnnule"), downloadFrame, {1000, 2000, 4120, 450});
     connect(carryOn, &QPushButton::clicked, this, &QWidget::close);
-    auto* quit = button(QStringLiteral("Exit"), QStringLiteral("CmdQuitte"), downloadFrame, {1000, 2700, 4120, 450});
+    auto* quit = button(QCoreApplication::translate("ErrorWindow", "Exit"), QStringLiteral("CmdQuitte"), downloadFrame, {1000, 2700, 4120, 450});
     connect(quit, &QPushButton::clicked, this, [this] { hooks.endProgram(); });
 }
 

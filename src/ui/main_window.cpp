@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,7 @@
 #include "ui/options_window.h"
 #include "ui/play_area.h"
 #include "ui/scores_window.h"
+#include "ui/text_fitting.h"
 #include "ui/unseen_tiles_window.h"
 #include "ui/window_places.h"
 
@@ -109,6 +111,8 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     buildBestPlaysIcon();
     buildRackCommands();
     buildZoomKeys();
+    // Before the layout is recorded: the window scales the fonts it records.
+    fitTranslatedTexts(this);
     recordLayout();
     diagnostics = new DiagnosticsPanel(program, this, area, focusSink);
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -182,32 +186,32 @@ void MainWindow::buildScoreTable()
         const char* tooltip;
     };
     const Cell cells[] = {
-        {"LblHeadPlayer", "Player", 8160, 2520, 900, Green, ""},
-        {"LblHeadPoints", "Pts", 9360, 2520, 900, Green, ""},
-        {"LblHeadLetters", "Letters", 9780, 2520, 900, Green, ""},
-        {"LblHeadAverage", "Aver.", 10770, 2520, 900, Green, ""},
-        {"LblNJ11", "", 8100, 2820, 1200, Yellow, "Player's name"},
-        {"LblTotJ1", "0", 9300, 2820, 420, Yellow, "Points"},
-        {"LblLJ1", "", 9720, 2820, 1100, Cyan, "Letters in player's strand"},
-        {"LblMoyJ1", "", 10800, 2820, 900, White, "Average"},
-        {"LblNJ22", "", 8100, 3120, 1200, Yellow, "Player's name"},
-        {"LblTotJ2", "0", 9300, 3120, 420, Yellow, "Points"},
-        {"LblLJ2", "", 9720, 3120, 1100, Cyan, "Letters in player's strand"},
-        {"LblMoyJ2", "", 10800, 3120, 900, White, "Average"},
-        {"LblHeadTurn", "Turn/Time", 8040, 3630, 900, Green, ""},
-        {"LblHeadTime", "Time", 9300, 3630, 900, Green, ""},
-        {"LblHeadGameAverage", "Aver.", 10140, 3630, 900, Green, ""},
-        {"LblHeadTotal", "Total", 10800, 3630, 900, Green, ""},
-        {"LblTirage", "1", 8100, 3930, 900, White, "Turn"},
-        {"LblTps1", "00:00", 8640, 3930, 900, Yellow, "Turn/Game timing"},
-        {"LblTps2", "00:00:00", 9240, 3930, 900, White, "Game timing"},
-        {"LblMoyenne", "", 10140, 3930, 900, White, "Average"},
-        {"LblTotal", "0", 10800, 3930, 900, White, "Total points"},
+        {"LblHeadPlayer", QT_TRANSLATE_NOOP("MainWindow", "Player"), 8160, 2520, 900, Green, ""},
+        {"LblHeadPoints", QT_TRANSLATE_NOOP("MainWindow", "Pts"), 9360, 2520, 900, Green, ""},
+        {"LblHeadLetters", QT_TRANSLATE_NOOP("MainWindow", "Letters"), 9780, 2520, 900, Green, ""},
+        {"LblHeadAverage", QT_TRANSLATE_NOOP("MainWindow", "Aver."), 10770, 2520, 900, Green, ""},
+        {"LblNJ11", "", 8100, 2820, 1200, Yellow, QT_TRANSLATE_NOOP("MainWindow", "Player's name")},
+        {"LblTotJ1", "0", 9300, 2820, 420, Yellow, QT_TRANSLATE_NOOP("MainWindow", "Points")},
+        {"LblLJ1", "", 9720, 2820, 1100, Cyan, QT_TRANSLATE_NOOP("MainWindow", "Letters in player's strand")},
+        {"LblMoyJ1", "", 10800, 2820, 900, White, QT_TRANSLATE_NOOP("MainWindow", "Average")},
+        {"LblNJ22", "", 8100, 3120, 1200, Yellow, QT_TRANSLATE_NOOP("MainWindow", "Player's name")},
+        {"LblTotJ2", "0", 9300, 3120, 420, Yellow, QT_TRANSLATE_NOOP("MainWindow", "Points")},
+        {"LblLJ2", "", 9720, 3120, 1100, Cyan, QT_TRANSLATE_NOOP("MainWindow", "Letters in player's strand")},
+        {"LblMoyJ2", "", 10800, 3120, 900, White, QT_TRANSLATE_NOOP("MainWindow", "Average")},
+        {"LblHeadTurn", QT_TRANSLATE_NOOP("MainWindow", "Turn/Time"), 8040, 3630, 900, Green, ""},
+        {"LblHeadTime", QT_TRANSLATE_NOOP("MainWindow", "Time"), 9300, 3630, 900, Green, ""},
+        {"LblHeadGameAverage", QT_TRANSLATE_NOOP("MainWindow", "Aver."), 10140, 3630, 900, Green, ""},
+        {"LblHeadTotal", QT_TRANSLATE_NOOP("MainWindow", "Total"), 10800, 3630, 900, Green, ""},
+        {"LblTirage", "1", 8100, 3930, 900, White, QT_TRANSLATE_NOOP("MainWindow", "Turn")},
+        {"LblTps1", "00:00", 8640, 3930, 900, Yellow, QT_TRANSLATE_NOOP("MainWindow", "Turn/Game timing")},
+        {"LblTps2", "00:00:00", 9240, 3930, 900, White, QT_TRANSLATE_NOOP("MainWindow", "Game timing")},
+        {"LblMoyenne", "", 10140, 3930, 900, White, QT_TRANSLATE_NOOP("MainWindow", "Average")},
+        {"LblTotal", "0", 10800, 3930, 900, White, QT_TRANSLATE_NOOP("MainWindow", "Total points")},
     };
     for (const Cell& cell : cells) {
-        QLabel* label = addLabel(QString::fromLatin1(cell.name), QString::fromLatin1(cell.text),
+        QLabel* label = addLabel(QString::fromLatin1(cell.name), QCoreApplication::translate("MainWindow", cell.text),
                                  {cell.left, cell.top, cell.width, CellHeight}, cell.style);
-        label->setToolTip(QString::fromLatin1(cell.tooltip));
+        label->setToolTip(QCoreApplication::translate("MainWindow", cell.tooltip));
     }
     closingRule = new QWidget(this);
     closingRule->setObjectName(QStringLiteral("LineScoreTable"));
@@ -225,22 +229,27 @@ void MainWindow::buildCommands()
         QRect twips;
     };
     const Command table[] = {
-        {GameCommand::CountPoints, "CmdPoint", "Count the points", "Count the points of the turn", {8640, 4440, 2295, 435}},
-        {GameCommand::TradeLetters, "CmdEchange", "Trade letters off", "Select the letters you want to trade off",
-         {9810, 5040, 1815, 375}},
-        {GameCommand::SkipTurn, "CmdPasse", "Skip your turn", "Skip your turn", {7950, 5460, 1815, 375}},
-        {GameCommand::RemainingLetters, "CmdReste", "Remaining letters", "Letters in bag", {9810, 5460, 1815, 375}},
-        {GameCommand::ReturnTiles, "CmdRange", "Letters on the rack", "Range used letters", {7950, 5880, 1815, 375}},
+        {GameCommand::CountPoints, "CmdPoint", QT_TRANSLATE_NOOP("MainWindow", "Count the points"),
+         QT_TRANSLATE_NOOP("MainWindow", "Count the points of the turn"), {8640, 4440, 2295, 435}},
+        {GameCommand::TradeLetters, "CmdEchange", QT_TRANSLATE_NOOP("MainWindow", "Trade letters off"),
+         QT_TRANSLATE_NOOP("MainWindow", "Select the letters you want to trade off"), {9810, 5040, 1815, 375}},
+        {GameCommand::SkipTurn, "CmdPasse", QT_TRANSLATE_NOOP("MainWindow", "Skip your turn"),
+         QT_TRANSLATE_NOOP("MainWindow", "Skip your turn"), {7950, 5460, 1815, 375}},
+        {GameCommand::RemainingLetters, "CmdReste", QT_TRANSLATE_NOOP("MainWindow", "Remaining letters"),
+         QT_TRANSLATE_NOOP("MainWindow", "Letters in bag"), {9810, 5460, 1815, 375}},
+        {GameCommand::ReturnTiles, "CmdRange", QT_TRANSLATE_NOOP("MainWindow", "Letters on the rack"),
+         QT_TRANSLATE_NOOP("MainWindow", "Range used letters"), {7950, 5880, 1815, 375}},
     };
     for (const Command& c : table)
         commands[static_cast<int>(c.command)] =
-            addButton(QString::fromLatin1(c.name), QString::fromLatin1(c.text), QString::fromLatin1(c.tooltip), c.twips);
+            addButton(QString::fromLatin1(c.name), QCoreApplication::translate("MainWindow", c.text),
+                      QCoreApplication::translate("MainWindow", c.tooltip), c.twips);
 
     QPushButton* newGameButton =
-        addButton(QStringLiteral("CmdNew"), QStringLiteral("New game"), QStringLiteral("Start a new game"), {7950, 5040, 1815, 375});
+        addButton(QStringLiteral("CmdNew"), QCoreApplication::translate("MainWindow", "New game"), QCoreApplication::translate("MainWindow", "Start a new game"), {7950, 5040, 1815, 375});
     connect(newGameButton, &QPushButton::clicked, this, [this] { newGame(program); });
     QPushButton* historyButton =
-        addButton(QStringLiteral("CmdRecap1"), QStringLiteral("History"), QStringLiteral("Game history"), {9810, 5880, 1815, 375});
+        addButton(QStringLiteral("CmdRecap1"), QCoreApplication::translate("MainWindow", "History"), QCoreApplication::translate("MainWindow", "Game history"), {9810, 5880, 1815, 375});
     connect(historyButton, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         HistoryWindow::showFor(program, this);
@@ -257,46 +266,46 @@ void MainWindow::buildCommands()
 
 void MainWindow::buildTools()
 {
-    addLabel(QStringLiteral("LblTools"), QStringLiteral("Tools"), {8100, 6360, 1300, CellHeight}, White);
-    addLabel(QStringLiteral("LblGames"), QStringLiteral("Games"), {9960, 6360, 1300, CellHeight}, White);
-    addLabel(QStringLiteral("LblProgram"), QStringLiteral("Program"), {8820, 7200, 1300, CellHeight}, White);
+    addLabel(QStringLiteral("LblTools"), QCoreApplication::translate("MainWindow", "Tools"), {8100, 6360, 1300, CellHeight}, White);
+    addLabel(QStringLiteral("LblGames"), QCoreApplication::translate("MainWindow", "Games"), {9960, 6360, 1300, CellHeight}, White);
+    addLabel(QStringLiteral("LblProgram"), QCoreApplication::translate("MainWindow", "Program"), {8820, 7200, 1300, CellHeight}, White);
     QPushButton* finder =
-        addIcon("CmdCherche", "system-search", "word-finder", QStringLiteral("All words possible"), {8100, 6660});
+        addIcon("CmdCherche", "system-search", "word-finder", QCoreApplication::translate("MainWindow", "All words possible"), {8100, 6660});
     connect(finder, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         if (program.shell) program.shell->openWordFinder();
     });
     QPushButton* dictionary =
-        addIcon("CmdDico", "accessories-dictionary", "dictionary", QStringLiteral("Dictionary"), {8640, 6660});
+        addIcon("CmdDico", "accessories-dictionary", "dictionary", QCoreApplication::translate("MainWindow", "Dictionary"), {8640, 6660});
     connect(dictionary, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         if (program.shell) program.shell->openDictionary();
     });
-    QPushButton* scores = addIcon("CmdMeilleur", "", "high-scores", QStringLiteral("The high scores"), {9180, 6660});
+    QPushButton* scores = addIcon("CmdMeilleur", "", "high-scores", QCoreApplication::translate("MainWindow", "The high scores"), {9180, 6660});
     connect(scores, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         showScoresWindow(program, this);
     });
-    QPushButton* open = addIcon("CmdOuvre", "document-open", "open-game", QStringLiteral("Open a saved game"), {9960, 6660});
+    QPushButton* open = addIcon("CmdOuvre", "document-open", "open-game", QCoreApplication::translate("MainWindow", "Open a saved game"), {9960, 6660});
     connect(open, &QPushButton::clicked, this, [this] { openGame(program); });
-    QPushButton* save = addIcon("CmdEnreg", "document-save", "save-game", QStringLiteral("Save game"), {10500, 6660});
+    QPushButton* save = addIcon("CmdEnreg", "document-save", "save-game", QCoreApplication::translate("MainWindow", "Save game"), {10500, 6660});
     commands[static_cast<int>(GameCommand::SaveGame)] = save;
     connect(save, &QPushButton::clicked, this, [this] { saveGame(program); });
-    QPushButton* remove = addIcon("CmdSupp", "edit-delete", "delete-game", QStringLiteral("Delete"), {11040, 6660});
+    QPushButton* remove = addIcon("CmdSupp", "edit-delete", "delete-game", QCoreApplication::translate("MainWindow", "Delete"), {11040, 6660});
     connect(remove, &QPushButton::clicked, this, [this] { deleteSavedGame(program); });
-    QPushButton* options = addIcon("CmdOp", "preferences-system", "options", QStringLiteral("Options"), {8820, 7500});
+    QPushButton* options = addIcon("CmdOp", "preferences-system", "options", QCoreApplication::translate("MainWindow", "Options"), {8820, 7500});
     connect(options, &QPushButton::clicked, this, [this] { showOptionsWindow(program, this); });
-    QPushButton* about = addIcon("CmdAp", "help-about", "about", QStringLiteral("About Vorbix"), {9360, 7500});
+    QPushButton* about = addIcon("CmdAp", "help-about", "about", QCoreApplication::translate("MainWindow", "About Vorbix"), {9360, 7500});
     connect(about, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         showAboutWindow(this);
     });
-    QPushButton* links = addIcon("CmdLinks", "web-browser", "links", QStringLiteral("Links to worvane"), {9900, 7500});
+    QPushButton* links = addIcon("CmdLinks", "web-browser", "links", QCoreApplication::translate("MainWindow", "Links to worvane"), {9900, 7500});
     connect(links, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         openLinksPage(program);
     });
-    QPushButton* exit = addIcon("CmdQuitte", "application-exit", "exit", QStringLiteral("Exit"), {10440, 7500});
+    QPushButton* exit = addIcon("CmdQuitte", "application-exit", "exit", QCoreApplication::translate("MainWindow", "Exit"), {10440, 7500});
     connect(exit, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         close();
@@ -308,7 +317,7 @@ void MainWindow::buildTools()
 void MainWindow::buildBestPlaysIcon()
 {
     QPushButton* bestPlays =
-        addIcon("CmdBestPlays", "view-sort-descending", "best-plays", QStringLiteral("Best plays"), {8100, 7170});
+        addIcon("CmdBestPlays", "view-sort-descending", "best-plays", QCoreApplication::translate("MainWindow", "Best plays"), {8100, 7170});
     connect(bestPlays, &QPushButton::clicked, this, [this] { openBestPlaysWindow(program); });
 }
 
@@ -316,14 +325,14 @@ void MainWindow::buildBestPlaysIcon()
 // own right end being the window's edge; "Unseen tiles" in the Tools group's third row.
 void MainWindow::buildRackCommands()
 {
-    QPushButton* shuffle = addIcon("CmdShuffle", "", "shuffle", QStringLiteral("Shuffle the rack (Ctrl+R)"), {11040, 4440});
+    QPushButton* shuffle = addIcon("CmdShuffle", "", "shuffle", QCoreApplication::translate("MainWindow", "Shuffle the rack (Ctrl+R)"), {11040, 4440});
     connect(shuffle, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         shuffleRack(program);
     });
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     connect(shortcut, &QShortcut::activated, this, [this] { shuffleRack(program); });
-    QPushButton* unseen = addIcon("CmdUnseen", "", "unseen-tiles", QStringLiteral("Unseen tiles"), {8100, 7680});
+    QPushButton* unseen = addIcon("CmdUnseen", "", "unseen-tiles", QCoreApplication::translate("MainWindow", "Unseen tiles"), {8100, 7680});
     connect(unseen, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         if (!unseenWindow) unseenWindow = new UnseenTilesWindow(program, this);
@@ -459,7 +468,7 @@ void MainWindow::displayChanged()
     setWhole("LblNJ22", game.player2.name, bold(font()));
     // The computer's row tells at which level it plays.
     const QString computer = computerTitle(game);
-    findChild<QLabel*>(QStringLiteral("LblNJ22"))->setToolTip(computer.isEmpty() ? QStringLiteral("Player's name") : computer);
+    findChild<QLabel*>(QStringLiteral("LblNJ22"))->setToolTip(computer.isEmpty() ? QCoreApplication::translate("MainWindow", "Player's name") : computer);
     setWhole("LblTotJ2", QString::number(game.player2.score), font());
     set("LblLJ2", shownRackLetters(program, 2));
     set("LblMoyJ2", game.player2.average);

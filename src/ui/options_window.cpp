@@ -1,5 +1,6 @@
 #include "ui/options_window.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "platform/twips.h"
 #include "ui/focus_sink.h"
 #include "ui/placed_button.h"
+#include "ui/text_fitting.h"
 
 namespace vorbix {
 
@@ -60,7 +62,7 @@ OptionsWindow::OptionsWindow(Program& program, QWidget* owner, const OptionsForm
 {
     setObjectName(QStringLiteral("FrmOpt"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(QCoreApplication::translate("OptionsWindow", "Options"));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(grey);
@@ -80,6 +82,7 @@ OptionsWindow::OptionsWindow(Program& program, QWidget* owner, const OptionsForm
     showForm();
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    fitTranslatedTexts(this);
 }
 
 QGroupBox* OptionsWindow::addFrame(const QString& name, const QString& caption, QRect twips)
@@ -117,9 +120,9 @@ void OptionsWindow::command(const std::function<void()>& work)
 
 void OptionsWindow::buildColours()
 {
-    QGroupBox* frame = addFrame(QStringLiteral("FraColour"), QStringLiteral("Color of the board"), {120, 120, 4560, 1500});
-    const std::array<QString, 4> captions{QStringLiteral("Grey green"), QStringLiteral("Grey"), QStringLiteral("Green"),
-                                          QStringLiteral("Blue")};
+    QGroupBox* frame = addFrame(QStringLiteral("FraColour"), QCoreApplication::translate("OptionsWindow", "Color of the board"), {120, 120, 4560, 1500});
+    const std::array<QString, 4> captions{QCoreApplication::translate("OptionsWindow", "Grey green"), QCoreApplication::translate("OptionsWindow", "Grey"), QCoreApplication::translate("OptionsWindow", "Green"),
+                                          QCoreApplication::translate("OptionsWindow", "Blue")};
     for (int i = 0; i < 4; ++i) {
         colours[i] = addChoice<QRadioButton>(frame, QStringLiteral("Opt%1").arg(i + 1), captions[i], {240, 300 + 285 * i}, 3000);
         connect(colours[i], &QRadioButton::clicked, this, [this, i] { command([this, i] { chooseBoardColour(program, form, i + 1); }); });
@@ -128,24 +131,24 @@ void OptionsWindow::buildColours()
 
 void OptionsWindow::buildWordChecking()
 {
-    QGroupBox* frame = addFrame(QStringLiteral("FraDico"), QStringLiteral("Words checking"), {4800, 120, 4800, 2160});
+    QGroupBox* frame = addFrame(QStringLiteral("FraDico"), QCoreApplication::translate("OptionsWindow", "Words checking"), {4800, 120, 4800, 2160});
     const std::array<QString, 5> lines{
-        QStringLiteral("When a player suggests a word, the program"), QStringLiteral("checks automatically that it exists. If it is not"),
-        QStringLiteral("in the dictionnary, it tells the players the"), QStringLiteral("word is not valid. To cancel this control,"),
-        QStringLiteral("please check the  box below.")};
+        QCoreApplication::translate("OptionsWindow", "When a player suggests a word, the program"), QCoreApplication::translate("OptionsWindow", "checks automatically that it exists. If it is not"),
+        QCoreApplication::translate("OptionsWindow", "in the dictionnary, it tells the players the"), QCoreApplication::translate("OptionsWindow", "word is not valid. To cancel this control,"),
+        QCoreApplication::translate("OptionsWindow", "please check the  box below.")};
     for (int i = 0; i < 5; ++i) addText(frame, lines[i], {180, 300 + 240 * i, 4500, 240});
-    checkingBox = addChoice<QCheckBox>(frame, QStringLiteral("ChkDico"), QStringLiteral("Cancel the words checking"), {180, 1680}, 3600);
+    checkingBox = addChoice<QCheckBox>(frame, QStringLiteral("ChkDico"), QCoreApplication::translate("OptionsWindow", "Cancel the words checking"), {180, 1680}, 3600);
     connect(checkingBox, &QCheckBox::clicked, this,
             [this](bool ticked) { command([this, ticked] { cancelWordChecking(program, form, ticked); }); });
 }
 
 void OptionsWindow::buildTiming()
 {
-    QGroupBox* frame = addFrame(QStringLiteral("FraTiming"), QStringLiteral("Timing"), {120, 1740, 4560, 2160});
-    timingBox = addChoice<QCheckBox>(frame, QStringLiteral("Chk2"), QStringLiteral("Timing on/off"), {240, 300}, 2400);
+    QGroupBox* frame = addFrame(QStringLiteral("FraTiming"), QCoreApplication::translate("OptionsWindow", "Timing"), {120, 1740, 4560, 2160});
+    timingBox = addChoice<QCheckBox>(frame, QStringLiteral("Chk2"), QCoreApplication::translate("OptionsWindow", "Timing on/off"), {240, 300}, 2400);
     connect(timingBox, &QCheckBox::clicked, this, [this](bool ticked) { command([this, ticked] { tickTiming(form, ticked); }); });
 
-    const std::array<QString, 2> rows{QStringLiteral("1st  reminder to"), QStringLiteral("2nd reminder to")};
+    const std::array<QString, 2> rows{QCoreApplication::translate("OptionsWindow", "1st  reminder to"), QCoreApplication::translate("OptionsWindow", "2nd reminder to")};
     const std::array<QString, 2> letters{QStringLiteral("A"), QStringLiteral("B")};
     for (int row = 0; row < 2; ++row) {
         const int top = 700 + 400 * row;
@@ -165,17 +168,17 @@ void OptionsWindow::buildTiming()
         }
     }
 
-    soundBox = addChoice<QCheckBox>(frame, QStringLiteral("Chk3"), QStringLiteral("Sound reminders on/off"), {240, 1560}, 2400);
+    soundBox = addChoice<QCheckBox>(frame, QStringLiteral("Chk3"), QCoreApplication::translate("OptionsWindow", "Sound reminders on/off"), {240, 1560}, 2400);
     connect(soundBox, &QCheckBox::clicked, this,
             [this](bool ticked) { command([this, ticked] { tickSound(program, form, ticked); }); });
-    QPushButton* listen = placedButton(QStringLiteral("Listen"), QStringLiteral("CmdSon"), frame, {3120, 1500, 1080, 375});
+    QPushButton* listen = placedButton(QCoreApplication::translate("OptionsWindow", "Listen"), QStringLiteral("CmdSon"), frame, {3120, 1500, 1080, 375});
     connect(listen, &QPushButton::clicked, this, [this] { command([this] { playReminderSound(program); }); });
 }
 
 void OptionsWindow::buildBonus()
 {
-    QGroupBox* frame = addFrame(QStringLiteral("FraWorvane"), QStringLiteral("Worvane"), {120, 4020, 4560, 840});
-    addText(frame, QStringLiteral("The 7 letter words have a bonus of"), {240, 360, 3300, LineHeight});
+    QGroupBox* frame = addFrame(QStringLiteral("FraWorvane"), QCoreApplication::translate("OptionsWindow", "Worvane"), {120, 4020, 4560, 840});
+    addText(frame, QCoreApplication::translate("OptionsWindow", "The 7 letter words have a bonus of"), {240, 360, 3300, LineHeight});
     QPushButton* down = addStepButton(frame, QStringLiteral("CmdBonus1"), false, {3560, 360});
     bonusBox = addValueBox(frame, QStringLiteral("LblBonus"), {3840, 360});
     QPushButton* up = addStepButton(frame, QStringLiteral("CmdBonus2"), true, {4260, 360});
@@ -185,14 +188,14 @@ void OptionsWindow::buildBonus()
 
 void OptionsWindow::buildWordLists()
 {
-    QGroupBox* frame = addFrame(QStringLiteral("FraDic"), QStringLiteral("Dictionnary"), {4800, 2400, 4800, 2460});
-    addText(frame, QStringLiteral("Dictionnary in"), {180, 300, 1500, LineHeight});
-    addText(frame, QStringLiteral("use: "), {180, 560, 500, LineHeight});
+    QGroupBox* frame = addFrame(QStringLiteral("FraDic"), QCoreApplication::translate("OptionsWindow", "Dictionnary"), {4800, 2400, 4800, 2460});
+    addText(frame, QCoreApplication::translate("OptionsWindow", "Dictionnary in"), {180, 300, 1500, LineHeight});
+    addText(frame, QCoreApplication::translate("OptionsWindow", "use: "), {180, 560, 500, LineHeight});
     listInUse = addText(frame, QString(), {700, 560, 1500, LineHeight}, QStringLiteral("LblDic"));
     listInUse->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    addText(frame, QStringLiteral(" Choose a dictionnary"), {180, 900, 3000, LineHeight});
-    const std::array<QString, 3> captions{QStringLiteral(" English  62180 words"), QStringLiteral("French 364370 words"),
-                                          QStringLiteral(" Spanish  13230 words")};
+    addText(frame, QCoreApplication::translate("OptionsWindow", " Choose a dictionnary"), {180, 900, 3000, LineHeight});
+    const std::array<QString, 3> captions{QCoreApplication::translate("OptionsWindow", " English  62180 words"), QCoreApplication::translate("OptionsWindow", "French 364370 words"),
+                                          QCoreApplication::translate("OptionsWindow", " Spanish  13230 words")};
     for (int i = 0; i < 3; ++i) {
         listButtons[i] = placedButton(captions[i], QStringLiteral("CmdDico%1").arg(i + 1), frame, {900, 1200 + 420 * i, 3000, 375});
         connect(listButtons[i], &QPushButton::clicked, this,
@@ -202,9 +205,9 @@ void OptionsWindow::buildWordLists()
 
 void OptionsWindow::buildBottomButtons()
 {
-    QPushButton* defaults = placedButton(QStringLiteral("Default option"), QStringLiteral("CmdDef"), this, {1560, 5100, 2400, 420});
+    QPushButton* defaults = placedButton(QCoreApplication::translate("OptionsWindow", "Default option"), QStringLiteral("CmdDef"), this, {1560, 5100, 2400, 420});
     connect(defaults, &QPushButton::clicked, this, [this] { command([this] { restoreDefaultOptions(program, form); }); });
-    QPushButton* exit = placedButton(QStringLiteral("Exit"), QStringLiteral("CmdFerme"), this, {5760, 5100, 2400, 420});
+    QPushButton* exit = placedButton(QCoreApplication::translate("OptionsWindow", "Exit"), QStringLiteral("CmdFerme"), this, {5760, 5100, 2400, 420});
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/scores_window.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "game/program.h"
 #include "platform/twips.h"
 #include "ui/placed_button.h"
+#include "ui/text_fitting.h"
 
 namespace vorbix {
 
@@ -67,13 +69,14 @@ ScoresWindow::ScoresWindow(Program& program, QWidget* owner)
 {
     setObjectName(QStringLiteral("FrmSco"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Show the scores"));
+    setWindowTitle(QCoreApplication::translate("ScoresWindow", "Show the scores"));
     setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight)));
     buildLists();
     buildHeaders();
     buildButtons();
     connect(this, &QDialog::finished, this, [&program] { program.windowClosed = true; });
     if (owner) move(owner->pos() + twipsToPixels(BelowMainWindow));
+    fitTranslatedTexts(this);
 }
 
 ScoresWindow::~ScoresWindow()
@@ -113,13 +116,13 @@ void ScoresWindow::buildHeaders()
         // The character of the display line that the header stands over.
         int column;
     };
-    const Header headers[] = {{"LblDate", "Date", 5},     {"LblTime", "Time", 15},    {"LblPlayer", "Player", 23},
-                              {"LblPoints", "Points", 36}, {"LblAverage", "Average", 42}, {"LblDurat", "Durat.", 50},
-                              {"LblType", "Type of game", 56}};
+    const Header headers[] = {{"LblDate", QT_TRANSLATE_NOOP("ScoresWindow", "Date"), 5},     {"LblTime", QT_TRANSLATE_NOOP("ScoresWindow", "Time"), 15},    {"LblPlayer", QT_TRANSLATE_NOOP("ScoresWindow", "Player"), 23},
+                              {"LblPoints", QT_TRANSLATE_NOOP("ScoresWindow", "Points"), 36}, {"LblAverage", QT_TRANSLATE_NOOP("ScoresWindow", "Average"), 42}, {"LblDurat", QT_TRANSLATE_NOOP("ScoresWindow", "Durat."), 50},
+                              {"LblType", QT_TRANSLATE_NOOP("ScoresWindow", "Type of game"), 56}};
     const QFontMetrics metrics(tableFont());
     const int textLeft = cover->x() + cover->frameWidth() + 3;
     for (const Header& header : headers) {
-        auto* label = new QLabel(QString::fromLatin1(header.text), this);
+        auto* label = new QLabel(QCoreApplication::translate("ScoresWindow", header.text), this);
         label->setObjectName(QString::fromLatin1(header.name));
         label->adjustSize();
         label->move(textLeft + header.column * metrics.horizontalAdvance(QLatin1Char('0')), twipsToPixels(150));
@@ -132,18 +135,18 @@ void ScoresWindow::buildButtons()
     frame->setObjectName(QStringLiteral("Fra1"));
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(twipsRect(ListLeft, FrameTop, ListWidth, 615));
-    const std::array<QString, 3> captions{QStringLiteral("Training mode"), QStringLiteral("Classic mode"),
-                                          QStringLiteral("Duplicate mode")};
+    const std::array<QString, 3> captions{QCoreApplication::translate("ScoresWindow", "Training mode"), QCoreApplication::translate("ScoresWindow", "Classic mode"),
+                                          QCoreApplication::translate("ScoresWindow", "Duplicate mode")};
     for (GameMode mode : Modes) {
         const int index = static_cast<int>(mode) - 1;
         ModeView& view = viewOf(mode);
         view.button = button(captions[index], QStringLiteral("CmdTri%1").arg(index + 1), frame, 120 + 1560 * index);
         connect(view.button, &QPushButton::clicked, this, [this, mode] { pressMode(mode); });
     }
-    deleteButton = button(QStringLiteral("Delete"), QStringLiteral("CmdEff"), frame, 4800);
+    deleteButton = button(QCoreApplication::translate("ScoresWindow", "Delete"), QStringLiteral("CmdEff"), frame, 4800);
     deleteButton->setEnabled(false);
     connect(deleteButton, &QPushButton::clicked, this, &ScoresWindow::deleteShown);
-    auto* exitButton = button(QStringLiteral("Exit"), QStringLiteral("CmdFerme"), frame, 6360, 1335);
+    auto* exitButton = button(QCoreApplication::translate("ScoresWindow", "Exit"), QStringLiteral("CmdFerme"), frame, 6360, 1335);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::close);
 
     // Outside the visible area: takes the focus after each command, and Enter closes the window.

@@ -1,10 +1,12 @@
 #include "ui/splash_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/twips.h"
+#include "ui/text_fitting.h"
 #include "ui/version.h"
 
 namespace vorbix {
@@ -24,7 +26,7 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     logo->setStyleSheet(QStringLiteral("font: bold 36pt; color: #ffd700;"));
     auto* version = new QLabel(QStringLiteral("Version ") + ProgramVersion, this);
     version->setAlignment(Qt::AlignCenter);
-    auto* loading = new QLabel(QStringLiteral("Loading..."), this);
+    auto* loading = new QLabel(QCoreApplication::translate("SplashWindow", "Loading..."), this);
     loading->setObjectName(QStringLiteral("LblLoading"));
     loading->setAlignment(Qt::AlignCenter);
 
@@ -36,6 +38,7 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     layout->addWidget(loading);
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    fitTranslatedTexts(this);
 }
 
 }  // namespace vorbix

@@ -1,5 +1,6 @@
 #include "ui/start_dialog.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "game/program.h"
+#include "game/shown_names.h"
 #include "model/line_break.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
@@ -20,6 +22,7 @@
 #include "ui/name_validator.h"
 #include "ui/placed_button.h"
 #include "ui/select_all_line_edit.h"
+#include "ui/text_fitting.h"
 
 namespace vorbix {
 
@@ -65,6 +68,7 @@ StartDialog::StartDialog(Program& program, PlayHandler onPlay)
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     focusSink->setFocus();
+    fitTranslatedTexts(this);
 }
 
 void StartDialog::buildLayout()
@@ -74,13 +78,13 @@ void StartDialog::buildLayout()
     auto* logo = label(QStringLiteral("Vorbix"), this, {0, 0, DialogWidth, 800}, Qt::AlignHCenter);
     logo->setAutoFillBackground(true);
     logo->setStyleSheet(QStringLiteral("background: #808000; color: #ffd700; font: bold 26pt;"));
-    label(QStringLiteral("Please  select  a  type  of  game"), this, {0, 900, DialogWidth, 300}, Qt::AlignHCenter);
+    label(QCoreApplication::translate("StartDialog", "Please  select  a  type  of  game"), this, {0, 900, DialogWidth, 300}, Qt::AlignHCenter);
 
-    const std::array<QString, 3> captions{QStringLiteral("Training"), QStringLiteral("Classical"),
-                                          QStringLiteral("Duplicate")};
-    const std::array<QString, 3> tooltips{QStringLiteral("Training") + NoBreakSpace + QStringLiteral(": solo game"),
-                                          QStringLiteral("Classic: two players"),
-                                          QStringLiteral("Duplicate: all players have the same letters")};
+    const std::array<QString, 3> captions{QCoreApplication::translate("StartDialog", "Training"), QCoreApplication::translate("StartDialog", "Classical"),
+                                          QCoreApplication::translate("StartDialog", "Duplicate")};
+    const std::array<QString, 3> tooltips{QCoreApplication::translate("StartDialog", "Training") + NoBreakSpace + QCoreApplication::translate("StartDialog", ": solo game"),
+                                          QCoreApplication::translate("StartDialog", "Classic: two players"),
+                                          QCoreApplication::translate("StartDialog", "Duplicate: all players have the same letters")};
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         modeButtons[i] = new QRadioButton(captions[i], this);
@@ -96,21 +100,21 @@ void StartDialog::buildLayout()
     description->setObjectName(QStringLiteral("FraDescription"));
     description->setFrameShape(QFrame::StyledPanel);
     description->setGeometry(twipsRect(150, 1800, 5400, 1300));
-    label(QStringLiteral("Worvane is a game that consists in forming words that are"), description,
+    label(QCoreApplication::translate("StartDialog", "Worvane is a game that consists in forming words that are"), description,
           {0, 250, 5400, 300}, Qt::AlignHCenter);
-    label(QStringLiteral("intersected on a grid with letters that have different values.avec des lettres de valeurs "
+    label(QCoreApplication::translate("StartDialog", "intersected on a grid with letters that have different values.avec des lettres de valeurs "
                          "différentes."),
           description, {0, 650, 5400, 300}, Qt::AlignHCenter);
 
-    modePanels[0] = buildModePanel(GameMode::Training, QStringLiteral("Training, one player"));
-    modePanels[1] = buildModePanel(GameMode::Classic, QStringLiteral("Classical, two players"));
-    modePanels[2] = buildModePanel(GameMode::Duplicate, QStringLiteral("Duplicate, two players"));
+    modePanels[0] = buildModePanel(GameMode::Training, QCoreApplication::translate("StartDialog", "Training, one player"));
+    modePanels[1] = buildModePanel(GameMode::Classic, QCoreApplication::translate("StartDialog", "Classical, two players"));
+    modePanels[2] = buildModePanel(GameMode::Duplicate, QCoreApplication::translate("StartDialog", "Duplicate, two players"));
 
     infoButton = placedButton(QStringLiteral("Info"), QStringLiteral("CmdInfo"), this, {300, 3200, 1300, 375});
-    infoButton->setToolTip(QStringLiteral("More information"));
+    infoButton->setToolTip(QCoreApplication::translate("StartDialog", "More information"));
     connect(infoButton, &QPushButton::clicked, this, &StartDialog::showInfo);
-    exitButton = placedButton(QStringLiteral("Exit"), QStringLiteral("CmdExit"), this, {4080, 3200, 1300, 375});
-    exitButton->setToolTip(QStringLiteral("Exit game"));
+    exitButton = placedButton(QCoreApplication::translate("StartDialog", "Exit"), QStringLiteral("CmdExit"), this, {4080, 3200, 1300, 375});
+    exitButton->setToolTip(QCoreApplication::translate("StartDialog", "Exit game"));
     // Ends the program at once: nothing is asked and nothing is written.
     connect(exitButton, &QPushButton::clicked, qApp, &QApplication::quit);
 }
@@ -128,8 +132,8 @@ QFrame* StartDialog::buildModePanel(GameMode mode, const QString& title)
     const bool two = hasSecondPlayer(mode);
     // The Classic rows stand closer, to leave room for the computer's tick.
     const int rowGap = mode == GameMode::Classic ? 700 : 800;
-    const std::array<QString, 2> prompts{two ? QStringLiteral("First player's name") : QStringLiteral("What is your name ?"),
-                                         QStringLiteral("Second player's name")};
+    const std::array<QString, 2> prompts{two ? QCoreApplication::translate("StartDialog", "First player's name") : QCoreApplication::translate("StartDialog", "What is your name ?"),
+                                         QCoreApplication::translate("StartDialog", "Second player's name")};
     for (int box = 0; box < (two ? 2 : 1); ++box) {
         label(prompts[box], panel, {600, 500 + rowGap * box, 4200, 300});
         auto* name = new SelectAllLineEdit(panel);
@@ -138,7 +142,7 @@ QFrame* StartDialog::buildModePanel(GameMode mode, const QString& title)
         name->setValidator(new NameValidator(name));
         nameBoxesOfMode[index][box] = name;
     }
-    auto* playButton = placedButton(QStringLiteral("Play . . ."), QStringLiteral("CmdPlay%1").arg(index + 1), panel,
+    auto* playButton = placedButton(QCoreApplication::translate("StartDialog", "Play . . ."), QStringLiteral("CmdPlay%1").arg(index + 1), panel,
                               {1900, 2150, 1600, 400});
     connect(playButton, &QPushButton::clicked, this, [this, mode] { play(mode); });
     if (mode == GameMode::Classic) addComputerChoice(panel, playButton);
@@ -151,12 +155,12 @@ QFrame* StartDialog::buildModePanel(GameMode mode, const QString& title)
 // Under the second name box: the tick, and beside it the level while it is ticked.
 void StartDialog::addComputerChoice(QFrame* panel, QPushButton* playButton)
 {
-    computerTick = new QCheckBox(QStringLiteral("Play against the computer"), panel);
+    computerTick = new QCheckBox(QCoreApplication::translate("StartDialog", "Play against the computer"), panel);
     computerTick->setObjectName(QStringLiteral("ChkComputer"));
     computerTick->setGeometry(twipsRect(600, 1905, 2800, 270));
     levelBox = new QComboBox(panel);
     levelBox->setObjectName(QStringLiteral("CboLevel"));
-    for (const ComputerLevel level : ComputerLevels) levelBox->addItem(levelName(level));
+    for (const ComputerLevel level : ComputerLevels) levelBox->addItem(shownLevelName(level));
     levelBox->setGeometry(twipsRect(3500, 1890, 1300, 300));
     levelBox->hide();
     playButton->setGeometry(twipsRect(1900, 2215, 1600, 380));
@@ -219,17 +223,17 @@ QString StartDialog::infoText()
 {
     const QStringList lines{
         QString(),
-        QStringLiteral("You have tree modes of play :  "),
+        QCoreApplication::translate("StartDialog", "You have tree modes of play :  "),
         QString(),
-        QStringLiteral("TRAINING") + NoBreakSpace + QStringLiteral(": one player plays all turns trying to get the     "),
-        QStringLiteral(" highest scoring game."),
+        QCoreApplication::translate("StartDialog", "TRAINING") + NoBreakSpace + QCoreApplication::translate("StartDialog", ": one player plays all turns trying to get the     "),
+        QCoreApplication::translate("StartDialog", " highest scoring game."),
         QString(),
-        QStringLiteral("CLASSIC ") + NoBreakSpace + QStringLiteral(": traditional game of crosswords. Players have"),
-        QStringLiteral("different letters and play at their turn."),
+        QCoreApplication::translate("StartDialog", "CLASSIC ") + NoBreakSpace + QCoreApplication::translate("StartDialog", ": traditional game of crosswords. Players have"),
+        QCoreApplication::translate("StartDialog", "different letters and play at their turn."),
         QString(),
-        QStringLiteral("DUPLICATE: all players have the same letters on board"),
-        QStringLiteral("and submit their words each turn. The highest scoring"),
-        QStringLiteral("submitted word is the one that will be played on the board.      "),
+        QCoreApplication::translate("StartDialog", "DUPLICATE: all players have the same letters on board"),
+        QCoreApplication::translate("StartDialog", "and submit their words each turn. The highest scoring"),
+        QCoreApplication::translate("StartDialog", "submitted word is the one that will be played on the board.      "),
     };
     return lines.join(LineBreak) + LineBreak;
 }

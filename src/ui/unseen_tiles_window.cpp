@@ -1,17 +1,19 @@
 #include "ui/unseen_tiles_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "game/program.h"
 #include "game/unseen_tiles.h"
+#include "ui/text_fitting.h"
 
 namespace vorbix {
 
 UnseenTilesWindow::UnseenTilesWindow(Program& program, QWidget* owner) : QWidget(owner, Qt::Window), program(program)
 {
     setObjectName(QStringLiteral("FrmUnseen"));
-    setWindowTitle(QStringLiteral("Unseen tiles"));
+    setWindowTitle(QCoreApplication::translate("UnseenTilesWindow", "Unseen tiles"));
     setAttribute(Qt::WA_DeleteOnClose);
     letters = new QLabel(this);
     letters->setObjectName(QStringLiteral("LblUnseenLetters"));
@@ -24,6 +26,7 @@ UnseenTilesWindow::UnseenTilesWindow(Program& program, QWidget* owner) : QWidget
     layout->addWidget(totals);
     layout->addStretch();
     gameChanged();
+    fitTranslatedTexts(this);
 }
 
 void UnseenTilesWindow::gameChanged()
@@ -31,7 +34,7 @@ void UnseenTilesWindow::gameChanged()
     if (!program.game) return;
     const UnseenTiles unseen = unseenTiles(*program.game);
     letters->setText(letterCounts(unseen));
-    totals->setText(QStringLiteral("Vowels %1, consonants %2, bag %3").arg(unseen.vowels).arg(unseen.consonants).arg(unseen.bag));
+    totals->setText(QCoreApplication::translate("UnseenTilesWindow", "Vowels %1, consonants %2, bag %3").arg(unseen.vowels).arg(unseen.consonants).arg(unseen.bag));
 }
 
 }  // namespace vorbix

@@ -1,5 +1,6 @@
 #include "ui/word_finder_window.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include "ui/default_button.h"
 #include "ui/fitted_font.h"
 #include "ui/focus_sink.h"
+#include "ui/text_fitting.h"
 
 namespace vorbix {
 
@@ -79,7 +81,7 @@ WordFinderWindow::WordFinderWindow(Program& program, QPoint mainWindowCorner)
     program.platform.setBusy(true);
     setObjectName(QStringLiteral("FrmMLPL"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("All the words"));
+    setWindowTitle(QCoreApplication::translate("WordFinderWindow", "All the words"));
     setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight)));
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("QWidget#FrmMLPL { background: rgb(192, 192, 192); }"));
@@ -90,6 +92,7 @@ WordFinderWindow::WordFinderWindow(Program& program, QPoint mainWindowCorner)
     if (program.game) searchBox->setText(rackLetters(*program.game));
     program.finderOpen = true;
     program.platform.setBusy(false);
+    fitTranslatedTexts(this);
 }
 
 WordFinderWindow::~WordFinderWindow()
@@ -140,12 +143,12 @@ void WordFinderWindow::buildSearchPanel(int left)
     lengthLabel = label(QStringLiteral("0"), QStringLiteral("LblLen"), this, {left + 1450, ColumnTop + 150, 450, 400},
                         QStringLiteral("font-weight: bold;"));
 
-    lookButton = button(QStringLiteral("Look for"), QStringLiteral("CmdRech"), this, {left, 1200, PanelWidth, 450});
+    lookButton = button(QCoreApplication::translate("WordFinderWindow", "Look for"), QStringLiteral("CmdRech"), this, {left, 1200, PanelWidth, 450});
     lookButton->setEnabled(false);
     connect(lookButton, &QPushButton::clicked, this, &WordFinderWindow::lookFor);
     auto* infoButton = button(QStringLiteral("Info"), QStringLiteral("CmdInfo"), this, {left, 1800, PanelWidth, 450});
     connect(infoButton, &QPushButton::clicked, this, &WordFinderWindow::showInfo);
-    auto* exitButton = button(QStringLiteral("Exit"), QStringLiteral("CmdFerme"), this,
+    auto* exitButton = button(QCoreApplication::translate("WordFinderWindow", "Exit"), QStringLiteral("CmdFerme"), this,
                               {left, ListTop + ListHeight - 450, PanelWidth, 450});
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -207,7 +210,7 @@ void WordFinderWindow::showFound(const FoundWords& found)
 void WordFinderWindow::showInfo()
 {
     focusSink->setFocus();
-    program.platform.showMessage({QStringLiteral("Use this utilitary to look for the words that can be made with the "
+    program.platform.showMessage({QCoreApplication::translate("WordFinderWindow", "Use this utilitary to look for the words that can be made with the "
                                                  "letters of another word (two to nine letters)."),
                                   QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }

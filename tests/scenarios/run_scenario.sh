@@ -13,6 +13,7 @@
 #   # remove FILE     a data file left out of the folder, and out of every
 #                     other folder the run may read it from
 #   # open-racks      the computer's rack is shown (vorbix-text --open-racks)
+#   # lang LANGUAGE   the boxes in that language (vorbix-text --lang LANGUAGE)
 # Lines anywhere that the program must receive as raw bytes are written:
 #   #! repeat N TEXT  TEXT repeated N times, on one line
 #   #! bytes HEX...   the bytes given in hexadecimal, on one line
@@ -33,6 +34,7 @@ while IFS= read -r line; do
     case $line in
     '# seed '*) seed=${line#'# seed '} ;;
     '# open-racks') options+=(--open-racks) ;;
+    '# lang '*) options+=(--lang "${line#'# lang '}") ;;
     '# locale '*) locale=${line#'# locale '} ;;
     '# remove '*) removed+=("${line#'# remove '}") ;;
     '#'*) ;;

@@ -1,0 +1,1458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+    <context>
+        <name>AboutWindow</name>
+        <message>
+            <source>English translation</source>
+            <translation>Traduction anglaise</translation>
+        </message>
+        <message>
+            <source>Test software</source>
+            <translation>Tests du logiciel</translation>
+        </message>
+        <message>
+            <source>Programming</source>
+            <translation>Programmation</translation>
+        </message>
+        <message>
+            <source>Worvane software for one or two players.</source>
+            <translation>Logiciel de worvane pour un ou deux joueurs.</translation>
+        </message>
+        <message>
+            <source>Training mode  -  Duplicate mode</source>
+            <translation>Mode entraînement  -  Mode duplicate</translation>
+        </message>
+        <message>
+            <source>Word-research  -  Utility program</source>
+            <translation>Recherche de mots  -  Utilitaire</translation>
+        </message>
+        <message>
+            <source>English, french, spanish dictionnary</source>
+            <translation>Dictionnaires anglais, français, espagnol</translation>
+        </message>
+    </context>
+    <context>
+        <name>BestPlays</name>
+        <message>
+            <source>The game is over.</source>
+            <translation>La partie est finie.</translation>
+        </message>
+        <message>
+            <source>The computer is playing.</source>
+            <translation>L'ordinateur joue.</translation>
+        </message>
+        <message>
+            <source> across</source>
+            <translation> horizontal</translation>
+        </message>
+        <message>
+            <source> down</source>
+            <translation> vertical</translation>
+        </message>
+        <message>
+            <source>The best plays cannot be looked for. No dictionary has been loaded.</source>
+            <translation>Impossible de chercher les meilleurs coups : aucun dictionnaire n'est chargé.</translation>
+        </message>
+        <message>
+            <source>The plays cannot be valued: </source>
+            <translation>Impossible d'évaluer les coups : </translation>
+        </message>
+    </context>
+    <context>
+        <name>BestPlaysPanel</name>
+        <message>
+            <source>Looking for the plays, one moment please...</source>
+            <translation>Recherche des coups, un instant s'il vous plaît...</translation>
+        </message>
+        <message>
+            <source>No play is possible with these tiles.</source>
+            <translation>Aucun coup n'est possible avec ces jetons.</translation>
+        </message>
+        <message>
+            <source>The best play scores %1 points.</source>
+            <translation>Le meilleur coup rapporte %1 points.</translation>
+        </message>
+        <message>
+            <source>A play using all seven tiles exists.</source>
+            <translation>Un coup avec les sept jetons existe.</translation>
+        </message>
+        <message>
+            <source>No play uses all seven tiles.</source>
+            <translation>Aucun coup n'utilise les sept jetons.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BestPlaysWindow</name>
+        <message>
+            <source>Best plays</source>
+            <translation>Meilleurs coups</translation>
+        </message>
+        <message>
+            <source>Show the plays</source>
+            <translation>Montrer les coups</translation>
+        </message>
+        <message>
+            <source>Lay it</source>
+            <translation>Le poser</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Points</translation>
+        </message>
+        <message>
+            <source>Word</source>
+            <translation>Mot</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Leave</source>
+            <translation>Reliquat</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message>
+            <source>Sort by value</source>
+            <translation>Trier par valeur</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComputerLevel</name>
+        <message>
+            <source>Beginner</source>
+            <translation>Débutant</translation>
+        </message>
+        <message>
+            <source>Club</source>
+            <translation>Club</translation>
+        </message>
+        <message>
+            <source>Expert</source>
+            <translation>Expert</translation>
+        </message>
+        <message>
+            <source>Champion</source>
+            <translation>Champion</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComputerTurn</name>
+        <message>
+            <source> made a worvane: </source>
+            <translation> a fait un worvane : </translation>
+        </message>
+    </context>
+    <context>
+        <name>DiagnosticsPanel</name>
+        <message>
+            <source>Compteur</source>
+            <translation>Compteur</translation>
+        </message>
+        <message>
+            <source>COMPTEUR</source>
+            <translation>COMPTEUR</translation>
+        </message>
+        <message>
+            <source>Calcul des points (Lp)</source>
+            <translation>Calcul des points (Lp)</translation>
+        </message>
+        <message>
+            <source>Valeur de la lettre  (Lv)</source>
+            <translation>Valeur de la lettre  (Lv)</translation>
+        </message>
+        <message>
+            <source>Controle</source>
+            <translation>Contrôle</translation>
+        </message>
+        <message>
+            <source>Toutes lettres</source>
+            <translation>Toutes lettres</translation>
+        </message>
+        <message>
+            <source>Placer reste</source>
+            <translation>Placer reste</translation>
+        </message>
+        <message>
+            <source>Repartir jeton</source>
+            <translation>Répartir jeton</translation>
+        </message>
+        <message>
+            <source>Jetons visibles</source>
+            <translation>Jetons visibles</translation>
+        </message>
+        <message>
+            <source>Fenetre=2</source>
+            <translation>Fenêtre=2</translation>
+        </message>
+        <message>
+            <source>Fenetre=1</source>
+            <translation>Fenêtre=1</translation>
+        </message>
+        <message>
+            <source>Partie en txt</source>
+            <translation>Partie en txt</translation>
+        </message>
+        <message>
+            <source>Lettres ds booites</source>
+            <translation>Lettres ds boîtes</translation>
+        </message>
+        <message>
+            <source>Couleurs cases</source>
+            <translation>Couleurs cases</translation>
+        </message>
+        <message>
+            <source>Controle des mots chargés</source>
+            <translation>Contrôle des mots chargés</translation>
+        </message>
+    </context>
+    <context>
+        <name>DictionaryAnswer</name>
+        <message>
+            <source>is valid</source>
+            <translation>est valable</translation>
+        </message>
+        <message>
+            <source>is not valid</source>
+            <translation>n'est pas valable</translation>
+        </message>
+        <message>
+            <source>The word</source>
+            <translation>Le mot</translation>
+        </message>
+    </context>
+    <context>
+        <name>DictionaryLookup</name>
+        <message>
+            <source>No research is possible. No dictionary has been loaded.</source>
+            <translation>Aucune recherche n'est possible : aucun dictionnaire n'est chargé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DictionaryWindow</name>
+        <message>
+            <source>Dictionary</source>
+            <translation>Dictionnaire</translation>
+        </message>
+        <message>
+            <source>The word</source>
+            <translation>Le mot</translation>
+        </message>
+        <message>
+            <source>exist</source>
+            <translation>existe</translation>
+        </message>
+        <message>
+            <source>Look for</source>
+            <translation>Chercher</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+    </context>
+    <context>
+        <name>EndGame</name>
+        <message>
+            <source>End of the game.</source>
+            <translation>Fin de la partie.</translation>
+        </message>
+        <message>
+            <source>Do you want to add this score to the high scores ?      </source>
+            <translation>Voulez-vous ajouter ce score aux meilleurs scores ?      </translation>
+        </message>
+        <message>
+            <source>Do you want to add this score      </source>
+            <translation>Voulez-vous ajouter ce score      </translation>
+        </message>
+        <message>
+            <source>          to the high scores ?</source>
+            <translation>          aux meilleurs scores ?</translation>
+        </message>
+        <message>
+            <source>Six turns in a row without points: each player's letters are taken off his score.</source>
+            <translation>Six tours de suite sans points : les lettres de chaque joueur sont retirées de son score.</translation>
+        </message>
+        <message>
+            <source>no winner.</source>
+            <translation>pas de gagnant.</translation>
+        </message>
+        <message>
+            <source>The game is finished with a score of %1 points.</source>
+            <translation>La partie est finie avec un score de %1 points.</translation>
+        </message>
+        <message>
+            <source>%1 adds points to his score %2 value of the letters in the strand of%3. %3 substracts this total from his own score.</source>
+            <translation>%1 ajoute à son score %2 points, valeur des lettres restées sur le chevalet de %3. %3 retire ce total de son propre score.</translation>
+        </message>
+        <message>
+            <source>%1 wins the game.</source>
+            <translation>%1 gagne la partie.</translation>
+        </message>
+        <message>
+            <source>With a score of %1 to %2, %3</source>
+            <translation>Avec un score de %1 à %2, %3</translation>
+        </message>
+        <message>
+            <source>%1 wins this game that ended with a score of %2 to %3.</source>
+            <translation>%1 gagne cette partie terminée sur le score de %2 à %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorReport</name>
+        <message>
+            <source>Error n° </source>
+            <translation>Erreur n° </translation>
+        </message>
+        <message>
+            <source>Internal: </source>
+            <translation>Interne : </translation>
+        </message>
+        <message>
+            <source>Error:</source>
+            <translation>Erreur :</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorWindow</name>
+        <message>
+            <source> ERROR</source>
+            <translation> ERREUR</translation>
+        </message>
+        <message>
+            <source>Error program</source>
+            <translation>Erreur du programme</translation>
+        </message>
+        <message>
+            <source>An error happened in the program. If this</source>
+            <translation>Une erreur s'est produite dans le programme.</translation>
+        </message>
+        <message>
+            <source>happenes too frequently, and in order to</source>
+            <translation>Si cela arrive trop souvent, aidez-nous à</translation>
+        </message>
+        <message>
+            <source>improve the software, please let us know.</source>
+            <translation>améliorer le logiciel en nous prévenant.</translation>
+        </message>
+        <message>
+            <source>Copy the error message to the clipboard</source>
+            <translation>Copier le message d'erreur dans le presse-papiers</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>The dictionary can not be loaded.</source>
+            <translation>Le dictionnaire ne peut pas être chargé.</translation>
+        </message>
+        <message>
+            <source>Cannot open file Lexfil.ret</source>
+            <translation>Impossible d'ouvrir le fichier Lexfil.ret</translation>
+        </message>
+        <message>
+            <source>Download file (advisable)</source>
+            <translation>Télécharger le fichier (conseillé)</translation>
+        </message>
+        <message>
+            <source>Carry on</source>
+            <translation>Continuer</translation>
+        </message>
+    </context>
+    <context>
+        <name>FillRacks</name>
+        <message>
+            <source>End of the game.</source>
+            <translation>Fin de la partie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameClock</name>
+        <message>
+            <source>TEMPS &gt;  </source>
+            <translation>TEMPS &gt;  </translation>
+        </message>
+        <message>
+            <source>Timing, 1st  reminder: </source>
+            <translation>Chronomètre, 1er  rappel : </translation>
+        </message>
+        <message>
+            <source>Timing, 2nd  reminder: </source>
+            <translation>Chronomètre, 2e  rappel : </translation>
+        </message>
+    </context>
+    <context>
+        <name>GameMode</name>
+        <message>
+            <source>Training</source>
+            <translation>Entraînement</translation>
+        </message>
+        <message>
+            <source>Classic</source>
+            <translation>Classique</translation>
+        </message>
+        <message>
+            <source>Duplicate</source>
+            <translation>Duplicate</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameOpening</name>
+        <message>
+            <source>To write a word, please take the letters from the strand to the board.</source>
+            <translation>Pour écrire un mot, faites glisser les lettres du chevalet vers la grille.</translation>
+        </message>
+        <message>
+            <source>Vorbix          - </source>
+            <translation>Vorbix          - </translation>
+        </message>
+        <message>
+            <source>Classic mode</source>
+            <translation>Mode classique</translation>
+        </message>
+        <message>
+            <source>Duplicate mode</source>
+            <translation>Mode duplicate</translation>
+        </message>
+        <message>
+            <source>Training mode</source>
+            <translation>Mode entraînement</translation>
+        </message>
+        <message>
+            <source>Worvane game, duplicate mode for two players.</source>
+            <translation>Partie de worvane, mode duplicate à deux joueurs.</translation>
+        </message>
+        <message>
+            <source>    After a drawing by the computer,      </source>
+            <translation>    Après un tirage au sort par l'ordinateur,      </translation>
+        </message>
+        <message>
+            <source>%1 leads.</source>
+            <translation>%1 commence.</translation>
+        </message>
+        <message>
+            <source>Against %1.</source>
+            <translation>Contre %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HighScoreListing</name>
+        <message>
+            <source>Do you really want to delete the high scores in %1 mode ?</source>
+            <translation>Voulez-vous vraiment effacer les meilleurs scores du mode %1 ?</translation>
+        </message>
+        <message>
+            <source>No score is saved in %1 mode.</source>
+            <translation>Aucun score n'est enregistré en mode %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>History</name>
+        <message>
+            <source>The file ''histori.txt'' can not be written.</source>
+            <translation>Le fichier ''histori.txt'' ne peut pas être écrit.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HistoryWindow</name>
+        <message>
+            <source>Turn</source>
+            <translation>Tour</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Joueur</translation>
+        </message>
+        <message>
+            <source>Words</source>
+            <translation>Mots</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Points</translation>
+        </message>
+        <message>
+            <source>Aver.</source>
+            <translation>Moy.</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Temps</translation>
+        </message>
+        <message>
+            <source>Game history</source>
+            <translation>Historique de la partie</translation>
+        </message>
+        <message>
+            <source>Print in NotePad</source>
+            <translation>Ouvrir dans l'éditeur</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeaveValues</name>
+        <message>
+            <source>the leave values of the word list, </source>
+            <translation>les valeurs des reliquats de la liste de mots, </translation>
+        </message>
+        <message>
+            <source>, cannot be used (</source>
+            <translation>, ne sont pas utilisables (</translation>
+        </message>
+        <message>
+            <source>The level Champion is not available: </source>
+            <translation>Le niveau Champion n'est pas disponible : </translation>
+        </message>
+        <message>
+            <source>The computer plays at Expert.</source>
+            <translation>L'ordinateur joue au niveau Expert.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>New game</source>
+            <translation>Nouvelle partie</translation>
+        </message>
+        <message>
+            <source>Start a new game</source>
+            <translation>Commencer une nouvelle partie</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>Historique</translation>
+        </message>
+        <message>
+            <source>Game history</source>
+            <translation>Historique de la partie</translation>
+        </message>
+        <message>
+            <source>Tools</source>
+            <translation>Outils</translation>
+        </message>
+        <message>
+            <source>Games</source>
+            <translation>Parties</translation>
+        </message>
+        <message>
+            <source>Program</source>
+            <translation>Programme</translation>
+        </message>
+        <message>
+            <source>All words possible</source>
+            <translation>Tous les mots possibles</translation>
+        </message>
+        <message>
+            <source>Dictionary</source>
+            <translation>Dictionnaire</translation>
+        </message>
+        <message>
+            <source>The high scores</source>
+            <translation>Les meilleurs scores</translation>
+        </message>
+        <message>
+            <source>Open a saved game</source>
+            <translation>Ouvrir une partie enregistrée</translation>
+        </message>
+        <message>
+            <source>Save game</source>
+            <translation>Enregistrer la partie</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>About Vorbix</source>
+            <translation>À propos de Vorbix</translation>
+        </message>
+        <message>
+            <source>Links to worvane</source>
+            <translation>Liens sur le worvane</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Best plays</source>
+            <translation>Meilleurs coups</translation>
+        </message>
+        <message>
+            <source>Shuffle the rack (Ctrl+R)</source>
+            <translation>Mélanger le chevalet (Ctrl+R)</translation>
+        </message>
+        <message>
+            <source>Unseen tiles</source>
+            <translation>Jetons non vus</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Joueur</translation>
+        </message>
+        <message>
+            <source>Pts</source>
+            <translation>Pts</translation>
+        </message>
+        <message>
+            <source>Letters</source>
+            <translation>Lettres</translation>
+        </message>
+        <message>
+            <source>Aver.</source>
+            <translation>Moy.</translation>
+        </message>
+        <message>
+            <source>Player's name</source>
+            <translation>Nom du joueur</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Points</translation>
+        </message>
+        <message>
+            <source>Letters in player's strand</source>
+            <translation>Lettres du chevalet du joueur</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message>
+            <source>Turn/Time</source>
+            <translation>Tour/Temps</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Temps</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Tour</translation>
+        </message>
+        <message>
+            <source>Turn/Game timing</source>
+            <translation>Temps du tour/de la partie</translation>
+        </message>
+        <message>
+            <source>Game timing</source>
+            <translation>Temps de la partie</translation>
+        </message>
+        <message>
+            <source>Total points</source>
+            <translation>Total des points</translation>
+        </message>
+        <message>
+            <source>Count the points</source>
+            <translation>Compter les points</translation>
+        </message>
+        <message>
+            <source>Count the points of the turn</source>
+            <translation>Compter les points du tour</translation>
+        </message>
+        <message>
+            <source>Trade letters off</source>
+            <translation>Changer des lettres</translation>
+        </message>
+        <message>
+            <source>Select the letters you want to trade off</source>
+            <translation>Choisir les lettres à changer</translation>
+        </message>
+        <message>
+            <source>Skip your turn</source>
+            <translation>Passer son tour</translation>
+        </message>
+        <message>
+            <source>Remaining letters</source>
+            <translation>Lettres restantes</translation>
+        </message>
+        <message>
+            <source>Letters in bag</source>
+            <translation>Lettres dans le sac</translation>
+        </message>
+        <message>
+            <source>Letters on the rack</source>
+            <translation>Lettres au chevalet</translation>
+        </message>
+        <message>
+            <source>Range used letters</source>
+            <translation>Remettre les lettres posées sur le chevalet</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindowClosing</name>
+        <message>
+            <source>Do you want to save ?      </source>
+            <translation>Voulez-vous enregistrer ?      </translation>
+        </message>
+        <message>
+            <source>The file ''Option.ret'' can not be written.</source>
+            <translation>Le fichier ''Option.ret'' ne peut pas être écrit.</translation>
+        </message>
+        <message>
+            <source>Quit the game ?</source>
+            <translation>Quitter le jeu ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>MoveValidation</name>
+        <message>
+            <source>Move your word.</source>
+            <translation>Déplacez votre mot.</translation>
+        </message>
+        <message>
+            <source>Move the letters of the word so that one letter is on the central square.</source>
+            <translation>Déplacez les lettres du mot pour qu'une lettre soit sur la case centrale.</translation>
+        </message>
+        <message>
+            <source>Warning, one of the letters of the first word of the game must be put on the central square of the board. </source>
+            <translation>Attention, une des lettres du premier mot de la partie doit être posée sur la case centrale de la grille. </translation>
+        </message>
+        <message>
+            <source> Please move the letters of the word so that one letter is on the central square.      </source>
+            <translation> Déplacez les lettres du mot pour qu'une lettre soit sur la case centrale.      </translation>
+        </message>
+        <message>
+            <source>One of the letters of the word suggestion is not aligned.      </source>
+            <translation>Une des lettres du mot proposé n'est pas alignée.      </translation>
+        </message>
+        <message>
+            <source>ATTENTION</source>
+            <translation>ATTENTION</translation>
+        </message>
+        <message>
+            <source>Impossible to count the points. No valid suggestion.</source>
+            <translation>Impossible de compter les points : aucune proposition valable.</translation>
+        </message>
+        <message>
+            <source>You must make a two-letters-or-more word that can be read horizontally or vertically.</source>
+            <translation>Vous devez former un mot d'au moins deux lettres, lisible horizontalement ou verticalement.</translation>
+        </message>
+        <message>
+            <source>Wrong proposition, the word suggestion is not aligned.      </source>
+            <translation>Proposition incorrecte, le mot proposé n'est pas aligné.      </translation>
+        </message>
+    </context>
+    <context>
+        <name>NewGame</name>
+        <message>
+            <source>Do you want to save ?      </source>
+            <translation>Voulez-vous enregistrer ?      </translation>
+        </message>
+    </context>
+    <context>
+        <name>Options</name>
+        <message>
+            <source>Dictionnary loaded.      </source>
+            <translation>Dictionnaire chargé.      </translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>Anglais</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Spanish</source>
+            <translation>Espagnol</translation>
+        </message>
+        <message>
+            <source>Load the %1 dictionnary ?      </source>
+            <translation>Charger le dictionnaire %1 ?      </translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionsWindow</name>
+        <message>
+            <source>Color of the board</source>
+            <translation>Couleur de la grille</translation>
+        </message>
+        <message>
+            <source>Grey green</source>
+            <translation>Gris vert</translation>
+        </message>
+        <message>
+            <source>Grey</source>
+            <translation>Gris</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Vert</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Bleu</translation>
+        </message>
+        <message>
+            <source>Words checking</source>
+            <translation>Vérification des mots</translation>
+        </message>
+        <message>
+            <source>When a player suggests a word, the program</source>
+            <translation>Quand un joueur propose un mot, le programme</translation>
+        </message>
+        <message>
+            <source>checks automatically that it exists. If it is not</source>
+            <translation>vérifie tout seul qu'il existe. S'il n'est pas</translation>
+        </message>
+        <message>
+            <source>in the dictionnary, it tells the players the</source>
+            <translation>dans le dictionnaire, il prévient les joueurs</translation>
+        </message>
+        <message>
+            <source>word is not valid. To cancel this control,</source>
+            <translation>que le mot n'est pas valable. Pour annuler</translation>
+        </message>
+        <message>
+            <source>please check the  box below.</source>
+            <translation>ce contrôle, cochez la case ci-dessous.</translation>
+        </message>
+        <message>
+            <source>Cancel the words checking</source>
+            <translation>Ne pas vérifier les mots</translation>
+        </message>
+        <message>
+            <source>Timing</source>
+            <translation>Chronomètre</translation>
+        </message>
+        <message>
+            <source>Timing on/off</source>
+            <translation>Chronomètre oui/non</translation>
+        </message>
+        <message>
+            <source>1st  reminder to</source>
+            <translation>1er  rappel à</translation>
+        </message>
+        <message>
+            <source>2nd reminder to</source>
+            <translation>2e rappel à</translation>
+        </message>
+        <message>
+            <source>Sound reminders on/off</source>
+            <translation>Rappels sonores oui/non</translation>
+        </message>
+        <message>
+            <source>Listen</source>
+            <translation>Écouter</translation>
+        </message>
+        <message>
+            <source>Worvane</source>
+            <translation>Worvane</translation>
+        </message>
+        <message>
+            <source>The 7 letter words have a bonus of</source>
+            <translation>Les mots de 7 lettres ont une prime de</translation>
+        </message>
+        <message>
+            <source>Dictionnary</source>
+            <translation>Dictionnaire</translation>
+        </message>
+        <message>
+            <source>Dictionnary in</source>
+            <translation>Dictionnaire</translation>
+        </message>
+        <message>
+            <source>use: </source>
+            <translation>utilisé : </translation>
+        </message>
+        <message>
+            <source> Choose a dictionnary</source>
+            <translation> Choisir un dictionnaire</translation>
+        </message>
+        <message>
+            <source> English  62180 words</source>
+            <translation> Anglais  62180 mots</translation>
+        </message>
+        <message>
+            <source>French 364370 words</source>
+            <translation>Français 364370 mots</translation>
+        </message>
+        <message>
+            <source> Spanish  13230 words</source>
+            <translation> Espagnol  13230 mots</translation>
+        </message>
+        <message>
+            <source>Default option</source>
+            <translation>Options par défaut</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+    </context>
+    <context>
+        <name>PassAndExchange</name>
+        <message>
+            <source>Warning : if you skip your turn, you pass      </source>
+            <translation>Attention : si vous passez votre tour, vous      </translation>
+        </message>
+        <message>
+            <source>the deal and do not earn any point.</source>
+            <translation>ne jouez pas et ne marquez aucun point.</translation>
+        </message>
+        <message>
+            <source>Trade a letter off.</source>
+            <translation>Changer des lettres.</translation>
+        </message>
+        <message>
+            <source>Select the letters you want to trade off.</source>
+            <translation>Choisissez les lettres que vous voulez changer.</translation>
+        </message>
+        <message>
+            <source>Warning : if you change one or all the letters of your strand, you pass the deal and do not earn any point.</source>
+            <translation>Attention : si vous changez une ou toutes les lettres de votre chevalet, vous passez votre tour et ne marquez aucun point.</translation>
+        </message>
+        <message>
+            <source>Trade a letter off</source>
+            <translation>Changer des lettres</translation>
+        </message>
+        <message>
+            <source>Wrong keyboarding :</source>
+            <translation>Erreur de saisie :</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>The character %1 is not valid.</source>
+            <translation>Le caractère %1 n'est pas valable.</translation>
+        </message>
+        <message>
+            <source>The %1 character is not valid.</source>
+            <translation>Le caractère %1 n'est pas valable.</translation>
+        </message>
+        <message>
+            <source>the letter %1 can not be selected.       </source>
+            <translation>la lettre %1 ne peut pas être choisie.       </translation>
+        </message>
+    </context>
+    <context>
+        <name>Placement</name>
+        <message>
+            <source>Wrong letter-typing. Please try again.</source>
+            <translation>Lettre incorrecte. Veuillez recommencer.</translation>
+        </message>
+        <message>
+            <source>What letters do you want to give</source>
+            <translation>Quelle lettre voulez-vous donner</translation>
+        </message>
+        <message>
+            <source>to the blank counter ?</source>
+            <translation>au joker ?</translation>
+        </message>
+        <message>
+            <source>Once your word is placed on the board, click on ''Count the points''</source>
+            <translation>Une fois votre mot posé sur la grille, cliquez sur ''Compter les points''</translation>
+        </message>
+        <message>
+            <source>No remaining letters.  </source>
+            <translation>Plus aucune lettre.  </translation>
+        </message>
+        <message>
+            <source> Outdone letters: </source>
+            <translation> lettres restantes : </translation>
+        </message>
+    </context>
+    <context>
+        <name>PlayComparison</name>
+        <message>
+            <source>No play of the word list was possible.</source>
+            <translation>Aucun coup de la liste de mots n'était possible.</translation>
+        </message>
+        <message>
+            <source>The best: %1 points, %2.</source>
+            <translation>Le meilleur : %1 points, %2.</translation>
+        </message>
+        <message>
+            <source>Your play: %1 points.</source>
+            <translation>Votre coup : %1 points.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlayFolder</name>
+        <message>
+            <source>Vorbix plays in the folder %1: %2.</source>
+            <translation>Vorbix joue dans le dossier %1 : %2.</translation>
+        </message>
+        <message>
+            <source> The word lists are read from %1.</source>
+            <translation> Les listes de mots sont lues dans %1.</translation>
+        </message>
+        <message>
+            <source>A newer %1 came with the game: %2. Yours, in %3, differs from the one delivered before, so it is kept.</source>
+            <translation>Une version plus récente de %1 est fournie avec le jeu : %2. La vôtre, dans %3, diffère de celle fournie auparavant ; elle est donc conservée.</translation>
+        </message>
+        <message>
+            <source>no home folder is set (HOME)</source>
+            <translation>aucun dossier personnel n'est défini (HOME)</translation>
+        </message>
+        <message>
+            <source>the data folder %1 can not be made (%2)</source>
+            <translation>le dossier de données %1 ne peut pas être créé (%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>SavedGames</name>
+        <message>
+            <source> - Game</source>
+            <translation> - Partie</translation>
+        </message>
+        <message>
+            <source>Game  </source>
+            <translation>Partie  </translation>
+        </message>
+        <message>
+            <source>Registered the</source>
+            <translation>Enregistrée le</translation>
+        </message>
+        <message>
+            <source>  at  </source>
+            <translation>  à  </translation>
+        </message>
+        <message>
+            <source>Worvane game, classic mode for one player.      </source>
+            <translation>Partie de worvane, mode classique à un joueur.      </translation>
+        </message>
+        <message>
+            <source>Worvane game, classic mode for two players.      </source>
+            <translation>Partie de worvane, mode classique à deux joueurs.      </translation>
+        </message>
+        <message>
+            <source>Worvane game, duplicate mode for two players.</source>
+            <translation>Partie de worvane, mode duplicate à deux joueurs.</translation>
+        </message>
+        <message>
+            <source> cannot be written: later runs will open the game saved as one of two players</source>
+            <translation> ne peut pas être écrit : les prochains lancements ouvriront la partie enregistrée comme une partie à deux joueurs</translation>
+        </message>
+        <message>
+            <source>Save as ...</source>
+            <translation>Enregistrer sous ...</translation>
+        </message>
+        <message>
+            <source>Do you want to save ?</source>
+            <translation>Voulez-vous enregistrer ?</translation>
+        </message>
+        <message>
+            <source>Open saved game ...</source>
+            <translation>Ouvrir une partie enregistrée ...</translation>
+        </message>
+        <message>
+            <source>Delete game...</source>
+            <translation>Supprimer une partie...</translation>
+        </message>
+        <message>
+            <source>Delete ''</source>
+            <translation>Supprimer ''</translation>
+        </message>
+        <message>
+            <source>Load...</source>
+            <translation>Charger...</translation>
+        </message>
+        <message>
+            <source>%1 play.</source>
+            <translation>%1 joue.</translation>
+        </message>
+        <message>
+            <source>Saved on the  %1  at  %2.</source>
+            <translation>Enregistrée le  %1  à  %2.</translation>
+        </message>
+        <message>
+            <source>Part begun by %1.</source>
+            <translation>Partie commencée par %1.</translation>
+        </message>
+        <message>
+            <source>Part begun by %1 and %2.</source>
+            <translation>Partie commencée par %1 et %2.</translation>
+        </message>
+        <message>
+            <source>%1's turn.</source>
+            <translation>Au tour de %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScorelessEnd</name>
+        <message>
+            <source>End of the game.</source>
+            <translation>Fin de la partie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScoresWindow</name>
+        <message>
+            <source>Show the scores</source>
+            <translation>Meilleurs scores</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Heure</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Joueur</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Points</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message>
+            <source>Durat.</source>
+            <translation>Durée</translation>
+        </message>
+        <message>
+            <source>Type of game</source>
+            <translation>Type de partie</translation>
+        </message>
+        <message>
+            <source>Training mode</source>
+            <translation>Mode entraînement</translation>
+        </message>
+        <message>
+            <source>Classic mode</source>
+            <translation>Mode classique</translation>
+        </message>
+        <message>
+            <source>Duplicate mode</source>
+            <translation>Mode duplicate</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsReading</name>
+        <message>
+            <source>The files ''Option.ret'' can not be loaded.</source>
+            <translation>Le fichier ''Option.ret'' ne peut pas être chargé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SplashWindow</name>
+        <message>
+            <source>Loading...</source>
+            <translation>Chargement...</translation>
+        </message>
+    </context>
+    <context>
+        <name>StartDialog</name>
+        <message>
+            <source>Please  select  a  type  of  game</source>
+            <translation>Choisissez  un  type  de  partie</translation>
+        </message>
+        <message>
+            <source>Training</source>
+            <translation>Entraînement</translation>
+        </message>
+        <message>
+            <source>Classical</source>
+            <translation>Classique</translation>
+        </message>
+        <message>
+            <source>Duplicate</source>
+            <translation>Duplicate</translation>
+        </message>
+        <message>
+            <source>: solo game</source>
+            <translation>: partie en solo</translation>
+        </message>
+        <message>
+            <source>Classic: two players</source>
+            <translation>Classique : deux joueurs</translation>
+        </message>
+        <message>
+            <source>Duplicate: all players have the same letters</source>
+            <translation>Duplicate : tous les joueurs ont les mêmes lettres</translation>
+        </message>
+        <message>
+            <source>Worvane is a game that consists in forming words that are</source>
+            <translation>Le worvane est un jeu qui consiste à former des mots qui se</translation>
+        </message>
+        <message>
+            <source>intersected on a grid with letters that have different values.avec des lettres de valeurs différentes.</source>
+            <translation>croisent sur une grille, avec des lettres de valeurs différentes.</translation>
+        </message>
+        <message>
+            <source>Training, one player</source>
+            <translation>Entraînement, un joueur</translation>
+        </message>
+        <message>
+            <source>Classical, two players</source>
+            <translation>Classique, deux joueurs</translation>
+        </message>
+        <message>
+            <source>Duplicate, two players</source>
+            <translation>Duplicate, deux joueurs</translation>
+        </message>
+        <message>
+            <source>More information</source>
+            <translation>Plus d'informations</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Exit game</source>
+            <translation>Quitter le jeu</translation>
+        </message>
+        <message>
+            <source>First player's name</source>
+            <translation>Nom du premier joueur</translation>
+        </message>
+        <message>
+            <source>What is your name ?</source>
+            <translation>Quel est votre nom ?</translation>
+        </message>
+        <message>
+            <source>Second player's name</source>
+            <translation>Nom du second joueur</translation>
+        </message>
+        <message>
+            <source>Play . . .</source>
+            <translation>Jouer . . .</translation>
+        </message>
+        <message>
+            <source>Play against the computer</source>
+            <translation>Jouer contre l'ordinateur</translation>
+        </message>
+        <message>
+            <source>You have tree modes of play :  </source>
+            <translation>Vous avez trois modes de jeu :  </translation>
+        </message>
+        <message>
+            <source>TRAINING</source>
+            <translation>ENTRAÎNEMENT</translation>
+        </message>
+        <message>
+            <source>: one player plays all turns trying to get the     </source>
+            <translation>: un joueur joue tous les tours en cherchant la     </translation>
+        </message>
+        <message>
+            <source> highest scoring game.</source>
+            <translation> partie au plus haut score.</translation>
+        </message>
+        <message>
+            <source>CLASSIC </source>
+            <translation>CLASSIQUE </translation>
+        </message>
+        <message>
+            <source>: traditional game of crosswords. Players have</source>
+            <translation>: jeu de mots croisés traditionnel. Les joueurs ont</translation>
+        </message>
+        <message>
+            <source>different letters and play at their turn.</source>
+            <translation>des lettres différentes et jouent chacun leur tour.</translation>
+        </message>
+        <message>
+            <source>DUPLICATE: all players have the same letters on board</source>
+            <translation>DUPLICATE : tous les joueurs ont les mêmes lettres</translation>
+        </message>
+        <message>
+            <source>and submit their words each turn. The highest scoring</source>
+            <translation>et proposent leur mot à chaque tour. Le mot qui rapporte</translation>
+        </message>
+        <message>
+            <source>submitted word is the one that will be played on the board.      </source>
+            <translation>le plus de points est celui qui sera posé sur la grille.      </translation>
+        </message>
+    </context>
+    <context>
+        <name>Startup</name>
+        <message>
+            <source>You are already using the software.</source>
+            <translation>Le logiciel est déjà ouvert.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TilePositions</name>
+        <message>
+            <source>tile %1 (lines %2 and %3)</source>
+            <translation>jeton %1 (lignes %2 et %3)</translation>
+        </message>
+        <message>
+            <source>the position of %1 is no place of the game</source>
+            <translation>la position du %1 n'est pas une place du jeu</translation>
+        </message>
+        <message>
+            <source>%1 lies where another tile lies</source>
+            <translation>%1 est à la place d'un autre jeton</translation>
+        </message>
+    </context>
+    <context>
+        <name>TurnCommit</name>
+        <message>
+            <source>Who earn the points ?</source>
+            <translation>Qui marque les points ?</translation>
+        </message>
+        <message>
+            <source>The computer's play holds words missing from the word list: </source>
+            <translation>Le coup de l'ordinateur contient des mots absents de la liste de mots : </translation>
+        </message>
+        <message>
+            <source>Invalid word !</source>
+            <translation>Mot non valable !</translation>
+        </message>
+        <message>
+            <source>is not in the dictionnary.        </source>
+            <translation>n'est pas dans le dictionnaire.        </translation>
+        </message>
+        <message>
+            <source>This word makes you earn     </source>
+            <translation>Ce mot vous rapporte     </translation>
+        </message>
+        <message>
+            <source>points.</source>
+            <translation>points.</translation>
+        </message>
+        <message>
+            <source>  Do you confirm ?</source>
+            <translation>  Confirmez-vous ?</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>OUI</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>%1 earns %2 points.</source>
+            <translation>%1 marque %2 points.</translation>
+        </message>
+        <message>
+            <source>%1 play.</source>
+            <translation>%1 joue.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TypedPlay</name>
+        <message>
+            <source>Click on a square, or press an arrow key, to type a word there.</source>
+            <translation>Cliquez sur une case, ou appuyez sur une flèche, pour y taper un mot.</translation>
+        </message>
+        <message>
+            <source>No empty square is left in that direction.</source>
+            <translation>Plus aucune case vide dans cette direction.</translation>
+        </message>
+        <message>
+            <source>There is no %1 on your rack.</source>
+            <translation>Il n'y a pas de %1 sur votre chevalet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnseenTilesWindow</name>
+        <message>
+            <source>Unseen tiles</source>
+            <translation>Jetons non vus</translation>
+        </message>
+        <message>
+            <source>Vowels %1, consonants %2, bag %3</source>
+            <translation>Voyelles %1, consonnes %2, sac %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>WordFinderSearch</name>
+        <message>
+            <source>You must give a letter value to the blank counter.</source>
+            <translation>Vous devez donner une lettre au joker.</translation>
+        </message>
+        <message>
+            <source>The '' </source>
+            <translation>La valeur '' </translation>
+        </message>
+        <message>
+            <source> '' value is not valid.</source>
+            <translation> '' n'est pas valable.</translation>
+        </message>
+        <message>
+            <source>What letters do you want to give to the blank counter ?</source>
+            <translation>Quelles lettres voulez-vous donner au joker ?</translation>
+        </message>
+        <message>
+            <source>The dictionary can not be loaded.</source>
+            <translation>Le dictionnaire ne peut pas être chargé.</translation>
+        </message>
+        <message>
+            <source>Researching is only possible for nine-letter or shorter words.</source>
+            <translation>La recherche n'est possible que pour des mots de neuf lettres au plus.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WordFinderWindow</name>
+        <message>
+            <source>All the words</source>
+            <translation>Tous les mots</translation>
+        </message>
+        <message>
+            <source>Look for</source>
+            <translation>Chercher</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Use this utilitary to look for the words that can be made with the letters of another word (two to nine letters).</source>
+            <translation>Cet utilitaire cherche les mots que l'on peut former avec les lettres d'un autre mot (de deux à neuf lettres).</translation>
+        </message>
+    </context>
+    <context>
+        <name>WordListLoading</name>
+        <message>
+            <source>Erreur n° %1 - </source>
+            <translation>Erreur n° %1 - </translation>
+        </message>
+        <message>
+            <source>The dictionary can not be loaded. </source>
+            <translation>Le dictionnaire ne peut pas être chargé. </translation>
+        </message>
+    </context>
+    <context>
+        <name>WordScoring</name>
+        <message>
+            <source>You just made a worvane. Congratulations !</source>
+            <translation>Vous venez de faire un worvane. Félicitations !</translation>
+        </message>
+    </context>
+</TS>
