@@ -124,6 +124,10 @@
             <source>Exit</source>
             <translation>Salir</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Repaso</translation>
+        </message>
     </context>
     <context>
         <name>ComputerLevel</name>
@@ -442,6 +446,53 @@
         <message>
             <source>Against %1.</source>
             <translation>Contra %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameReview</name>
+        <message>
+            <source>%1 found %2 of %3 best plays; %4 of %5 points, %6 %</source>
+            <translation>%1: %2 de %3 mejores jugadas encontradas; %4 de %5 puntos, %6 %</translation>
+        </message>
+        <message>
+            <source>No turn has been played yet.</source>
+            <translation>Todavía no se ha jugado ningún turno.</translation>
+        </message>
+        <message>
+            <source>You</source>
+            <translation>Usted</translation>
+        </message>
+        <message>
+            <source>The game cannot be reviewed. No dictionary has been loaded.</source>
+            <translation>No se puede repasar la partida: no hay ningún diccionario cargado.</translation>
+        </message>
+        <message>
+            <source>The game can be reviewed once it is over.</source>
+            <translation>La partida se podrá repasar cuando termine.</translation>
+        </message>
+        <message>
+            <source>; best %1 %2</source>
+            <translation>; mejor %1 %2</translation>
+        </message>
+        <message>
+            <source>; no play</source>
+            <translation>; ninguna jugada</translation>
+        </message>
+        <message>
+            <source>; by value %1 %2</source>
+            <translation>; por valor %1 %2</translation>
+        </message>
+        <message>
+            <source>; left %1</source>
+            <translation>; resto %1</translation>
+        </message>
+        <message>
+            <source>pass</source>
+            <translation>pasa</translation>
+        </message>
+        <message>
+            <source>trade</source>
+            <translation>cambio</translation>
         </message>
     </context>
     <context>
@@ -1016,6 +1067,45 @@
         <message>
             <source>the data folder %1 can not be made (%2)</source>
             <translation>no se puede crear la carpeta de datos %1 (%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Repaso</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turno</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Jugador</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Jugada</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Puntos</translation>
+        </message>
+        <message>
+            <source>Best by points</source>
+            <translation>Mejor en puntos</translation>
+        </message>
+        <message>
+            <source>Best by value</source>
+            <translation>Mejor en valor</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Resto</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Salir</translation>
         </message>
     </context>
     <context>

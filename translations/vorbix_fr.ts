@@ -124,6 +124,10 @@
             <source>Exit</source>
             <translation>Quitter</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Revue</translation>
+        </message>
     </context>
     <context>
         <name>ComputerLevel</name>
@@ -442,6 +446,53 @@
         <message>
             <source>Against %1.</source>
             <translation>Contre %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameReview</name>
+        <message>
+            <source>%1 found %2 of %3 best plays; %4 of %5 points, %6 %</source>
+            <translation>%1 : %2 meilleurs coups trouvés sur %3 ; %4 points sur %5, %6 %</translation>
+        </message>
+        <message>
+            <source>No turn has been played yet.</source>
+            <translation>Aucun tour n'a encore été joué.</translation>
+        </message>
+        <message>
+            <source>You</source>
+            <translation>Vous</translation>
+        </message>
+        <message>
+            <source>The game cannot be reviewed. No dictionary has been loaded.</source>
+            <translation>Impossible de revoir la partie : aucun dictionnaire n'est chargé.</translation>
+        </message>
+        <message>
+            <source>The game can be reviewed once it is over.</source>
+            <translation>La partie pourra être revue une fois finie.</translation>
+        </message>
+        <message>
+            <source>; best %1 %2</source>
+            <translation> ; meilleur %1 %2</translation>
+        </message>
+        <message>
+            <source>; no play</source>
+            <translation> ; aucun coup</translation>
+        </message>
+        <message>
+            <source>; by value %1 %2</source>
+            <translation> ; par valeur %1 %2</translation>
+        </message>
+        <message>
+            <source>; left %1</source>
+            <translation> ; reste %1</translation>
+        </message>
+        <message>
+            <source>pass</source>
+            <translation>passe</translation>
+        </message>
+        <message>
+            <source>trade</source>
+            <translation>change</translation>
         </message>
     </context>
     <context>
@@ -1016,6 +1067,45 @@
         <message>
             <source>the data folder %1 can not be made (%2)</source>
             <translation>le dossier de données %1 ne peut pas être créé (%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReviewWindow</name>
+        <message>
+            <source>Review</source>
+            <translation>Revue</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Tour</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Joueur</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Coup</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Points</translation>
+        </message>
+        <message>
+            <source>Best by points</source>
+            <translation>Meilleur en points</translation>
+        </message>
+        <message>
+            <source>Best by value</source>
+            <translation>Meilleur en valeur</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Reliquat</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
         </message>
     </context>
     <context>

@@ -15,8 +15,6 @@ namespace vorbix {
 
 namespace {
 
-QString translated(const char* text) { return QCoreApplication::translate("GameReview", text); }
-
 ReviewLine reviewOf(const engine::WordGraph& graph, int sevenTileBonus, const LeaveModel* leaves,
                     const TurnToReview& turn)
 {
@@ -41,7 +39,7 @@ struct Tally {
 QString summaryOf(const QString& who, const Tally& tally)
 {
     const int share = tally.bestPoints > 0 ? static_cast<int>(std::lround(100.0 * tally.points / tally.bestPoints)) : 100;
-    return translated("%1 found %2 of %3 best plays; %4 of %5 points, %6 %")
+    return QCoreApplication::translate("GameReview", "%1 found %2 of %3 best plays; %4 of %5 points, %6 %")
         .arg(who)
         .arg(tally.found)
         .arg(tally.turns)
@@ -68,8 +66,8 @@ QStringList summaries(const std::vector<ReviewLine>& lines)
         tally.points += line.points;
         tally.bestPoints += line.best ? line.best->points : 0;
     }
-    if (names.isEmpty()) return {translated("No turn has been played yet.")};
-    if (names.size() == 1) return {summaryOf(translated("You"), tallies.front())};
+    if (names.isEmpty()) return {QCoreApplication::translate("GameReview", "No turn has been played yet.")};
+    if (names.size() == 1) return {summaryOf(QCoreApplication::translate("GameReview", "You"), tallies.front())};
     QStringList each;
     for (qsizetype at = 0; at < names.size(); ++at) each.append(summaryOf(names[at], tallies[static_cast<std::size_t>(at)]));
     return each;
@@ -110,11 +108,11 @@ bool canReview(const GameState& game) { return game.mode == GameMode::Training |
 std::optional<GameReview> reviewGame(Program& program, std::shared_ptr<const engine::WordGraph> graph)
 {
     if (program.wordListMissing) {
-        refuse(program, translated("The game cannot be reviewed. No dictionary has been loaded."));
+        refuse(program, QCoreApplication::translate("GameReview", "The game cannot be reviewed. No dictionary has been loaded."));
         return std::nullopt;
     }
     if (!canReview(*program.game)) {
-        refuse(program, translated("The game can be reviewed once it is over."));
+        refuse(program, QCoreApplication::translate("GameReview", "The game can be reviewed once it is over."));
         return std::nullopt;
     }
     if (!graph) graph = wordGraph(program);
@@ -124,11 +122,11 @@ std::optional<GameReview> reviewGame(Program& program, std::shared_ptr<const eng
 QString reviewLineText(const ReviewLine& line)
 {
     QString text = QStringLiteral("%1 %2").arg(line.played).arg(line.points);
-    text += line.best ? translated("; best %1 %2").arg(line.best->points).arg(playText(*line.best))
-                      : translated("; no play");
+    text += line.best ? QCoreApplication::translate("GameReview", "; best %1 %2").arg(line.best->points).arg(playText(*line.best))
+                      : QCoreApplication::translate("GameReview", "; no play");
     if (line.bestByValue)
-        text += translated("; by value %1 %2").arg(valueText(line.bestByValue->value), playText(line.bestByValue->play));
-    return text + translated("; left %1").arg(line.left);
+        text += QCoreApplication::translate("GameReview", "; by value %1 %2").arg(valueText(line.bestByValue->value), playText(line.bestByValue->play));
+    return text + QCoreApplication::translate("GameReview", "; left %1").arg(line.left);
 }
 
 }  // namespace vorbix

@@ -18,8 +18,6 @@ namespace vorbix {
 
 namespace {
 
-QString translated(const char* text) { return QCoreApplication::translate("ReviewWindow", text); }
-
 enum Column { Turn, Player, Played, Points, Best, ByValue, Left, Columns };
 
 QStringList cellsOf(const ReviewLine& line)
@@ -41,12 +39,12 @@ QStringList cellsOf(const ReviewLine& line)
 ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("FrmReview"));
-    setWindowTitle(translated("Review"));
+    setWindowTitle(QCoreApplication::translate("ReviewWindow", "Review"));
     setAttribute(Qt::WA_DeleteOnClose);
     list = new QTreeWidget(this);
     list->setObjectName(QStringLiteral("LstReview"));
-    list->setHeaderLabels({translated("Turn"), translated("Player"), translated("Play"), translated("Points"),
-                           translated("Best by points"), translated("Best by value"), translated("Left")});
+    list->setHeaderLabels({QCoreApplication::translate("ReviewWindow", "Turn"), QCoreApplication::translate("ReviewWindow", "Player"), QCoreApplication::translate("ReviewWindow", "Play"), QCoreApplication::translate("ReviewWindow", "Points"),
+                           QCoreApplication::translate("ReviewWindow", "Best by points"), QCoreApplication::translate("ReviewWindow", "Best by value"), QCoreApplication::translate("ReviewWindow", "Left")});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->header()->setSectionsMovable(false);
@@ -54,7 +52,7 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner) : QWidget(o
     summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("LblReviewSummary"));
     summary->setWordWrap(true);
-    auto* exit = new QPushButton(translated("Exit"), this);
+    auto* exit = new QPushButton(QCoreApplication::translate("ReviewWindow", "Exit"), this);
     exit->setObjectName(QStringLiteral("CmdFerme"));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
