@@ -683,7 +683,7 @@
         </message>
         <message>
             <source>Turn/Time</source>
-            <translation>Turno/Tiempo</translation>
+            <translation>Turno/Tpo.</translation>
         </message>
         <message>
             <source>Time</source>
@@ -914,7 +914,7 @@
         </message>
         <message>
             <source>The 7 letter words have a bonus of</source>
-            <translation>Las palabras de 7 letras tienen una prima de</translation>
+            <translation>Prima por palabra de 7 letras:</translation>
         </message>
         <message>
             <source>Dictionnary</source>
@@ -926,7 +926,7 @@
         </message>
         <message>
             <source>use: </source>
-            <translation>en uso: </translation>
+            <translation>activo: </translation>
         </message>
         <message>
             <source> Choose a dictionnary</source>
@@ -1230,15 +1230,15 @@
         </message>
         <message>
             <source>Training mode</source>
-            <translation>Modo entrenamiento</translation>
+            <translation>Entrenamiento</translation>
         </message>
         <message>
             <source>Classic mode</source>
-            <translation>Modo clásico</translation>
+            <translation>Clásico</translation>
         </message>
         <message>
             <source>Duplicate mode</source>
-            <translation>Modo duplicado</translation>
+            <translation>Duplicado</translation>
         </message>
         <message>
             <source>Delete</source>

@@ -719,7 +719,7 @@
         </message>
         <message>
             <source>Trade letters off</source>
-            <translation>Changer des lettres</translation>
+            <translation>Échanger</translation>
         </message>
         <message>
             <source>Select the letters you want to trade off</source>
@@ -926,7 +926,7 @@
         </message>
         <message>
             <source>use: </source>
-            <translation>utilisé : </translation>
+            <translation>actif : </translation>
         </message>
         <message>
             <source> Choose a dictionnary</source>
@@ -1230,15 +1230,15 @@
         </message>
         <message>
             <source>Training mode</source>
-            <translation>Mode entraînement</translation>
+            <translation>Entraînement</translation>
         </message>
         <message>
             <source>Classic mode</source>
-            <translation>Mode classique</translation>
+            <translation>Classique</translation>
         </message>
         <message>
             <source>Duplicate mode</source>
-            <translation>Mode duplicate</translation>
+            <translation>Duplicate</translation>
         </message>
         <message>
             <source>Delete</source>

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "platform/twips.h"
-#include "ui/text_fitting.h"
 #include "ui/version.h"
 
 namespace vorbix {
@@ -38,7 +37,6 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     layout->addWidget(loading);
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
-    fitTranslatedTexts(this);
 }
 
 }  // namespace vorbix

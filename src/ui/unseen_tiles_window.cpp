@@ -6,7 +6,6 @@
 
 #include "game/program.h"
 #include "game/unseen_tiles.h"
-#include "ui/text_fitting.h"
 
 namespace vorbix {
 
@@ -26,7 +25,6 @@ UnseenTilesWindow::UnseenTilesWindow(Program& program, QWidget* owner) : QWidget
     layout->addWidget(totals);
     layout->addStretch();
     gameChanged();
-    fitTranslatedTexts(this);
 }
 
 void UnseenTilesWindow::gameChanged()
