@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # vorbix-text --help prints the options and every command on standard output
-# and ends well; an unknown option still gets the usage line on standard error.
+# and ends well; an unknown option, or a language the game does not speak,
+# still gets the usage line on standard error.
 #
 #   help_test.sh PROGRAM WORK_FOLDER
 set -euo pipefail
@@ -16,7 +17,7 @@ fail() { echo "$1"; cat "$work/out" "$work/err"; exit 1; }
 [[ $status -eq 0 ]] || fail "--help ended with $status"
 [[ ! -s $work/err ]] || fail "--help wrote on standard error"
 head -n 1 "$work/out" | grep -q '^usage: vorbix-text ' || fail "no usage line first"
-for wanted in '--seed N' '--echo' '--open-racks' '--help' 'new classic NAME --computer LEVEL' \
+for wanted in '--seed N' '--echo' '--open-racks' '--lang' '--help' 'new classic NAME --computer LEVEL' \
     '^  board$' '^  place SLOT SQUARE$' '^  count$' '^  option NAME VALUE$' '^  top N$' '^  hint$' '^  quit$'; do
     grep -q -e "$wanted" "$work/out" || fail "the help lacks $wanted"
 done
@@ -25,3 +26,8 @@ status=0
 [[ $status -eq 2 ]] || fail "an unknown option ended with $status"
 [[ ! -s $work/out ]] || fail "an unknown option wrote on standard output"
 grep -q '^usage: vorbix-text ' "$work/err" || fail "no usage line for an unknown option"
+# A language the game does not speak is refused as an unknown option is.
+status=0
+"$program" --lang de >"$work/out" 2>"$work/err" </dev/null || status=$?
+[[ $status -eq 2 ]] || fail "an unknown language ended with $status"
+grep -q '^usage: vorbix-text ' "$work/err" || fail "no usage line for an unknown language"

@@ -140,12 +140,16 @@ private slots:
         QVERIFY(useInterfaceLanguage(QStringLiteral("fr")));
         StartDialog french(*program, [](const GameStart&) {});
         QCOMPARE(french.findChild<QCheckBox*>(QStringLiteral("ChkComputer"))->text(), QStringLiteral("Jouer contre l'ordinateur"));
+        // Qt's own texts too: the buttons of the standard boxes.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Oui"));
         QVERIFY(useInterfaceLanguage(QStringLiteral("es")));
         StartDialog spanish(*program, [](const GameStart&) {});
         QCOMPARE(spanish.findChild<QCheckBox*>(QStringLiteral("ChkComputer"))->text(), QStringLiteral("Jugar contra el ordenador"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&S\u00ed"));
         QVERIFY(useInterfaceLanguage(EnglishInterface));
         StartDialog english(*program, [](const GameStart&) {});
         QCOMPARE(english.findChild<QCheckBox*>(QStringLiteral("ChkComputer"))->text(), QStringLiteral("Play against the computer"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
     }
 };
 
