@@ -8,9 +8,16 @@ namespace vorbix {
 
 QString DictionaryAnswer::quotedWord() const { return QStringLiteral("'' ") + word + QStringLiteral(" ''"); }
 
-QString DictionaryAnswer::verdict() const { return valid ? QCoreApplication::translate("DictionaryAnswer", "is valid") : QCoreApplication::translate("DictionaryAnswer", "is not valid"); }
+QString DictionaryAnswer::verdict() const
+{
+    return valid ? QCoreApplication::translate("DictionaryAnswer", "is valid")
+                 : QCoreApplication::translate("DictionaryAnswer", "is not valid");
+}
 
-QStringList DictionaryAnswer::lines() const { return {QCoreApplication::translate("DictionaryAnswer", "The word"), quotedWord(), verdict()}; }
+QStringList DictionaryAnswer::lines() const
+{
+    return {QCoreApplication::translate("DictionaryAnswer", "The word"), quotedWord(), verdict()};
+}
 
 DictionaryAnswer answerFor(const WordList& list, const QString& typed)
 {

@@ -37,7 +37,8 @@ QString whyNoRackIsPlayed(const GameState& game)
     // Also while the result's boxes are up: the last rack is no longer to be played.
     if (gameEnded(game)) return QCoreApplication::translate("BestPlays", "The game is over.");
     // The computer's rack is not the person's to look into.
-    if (rackHidden(game, rackOfCurrentPlayer(game))) return QCoreApplication::translate("BestPlays", "The computer is playing.");
+    if (rackHidden(game, rackOfCurrentPlayer(game)))
+        return QCoreApplication::translate("BestPlays", "The computer is playing.");
     return {};
 }
 
@@ -104,7 +105,8 @@ QString wordOf(const engine::Play& play)
 QString placeOf(const engine::Play& play)
 {
     const QString square = QChar(u'A' + rowOf(play.start)) + QString::number(columnOf(play.start) + 1);
-    return square + (play.direction == engine::Direction::Across ? QCoreApplication::translate("BestPlays", " across") : QCoreApplication::translate("BestPlays", " down"));
+    return square + (play.direction == engine::Direction::Across ? QCoreApplication::translate("BestPlays", " across")
+                                                                 : QCoreApplication::translate("BestPlays", " down"));
 }
 
 QString playText(const engine::Play& play) { return wordOf(play) + QLatin1Char(' ') + placeOf(play); }
@@ -112,8 +114,10 @@ QString playText(const engine::Play& play) { return wordOf(play) + QLatin1Char('
 bool refusedWithoutWordList(Program& program)
 {
     if (!program.wordListMissing) return false;
-    program.platform.showMessage({QCoreApplication::translate("BestPlays", "The best plays cannot be looked for. No dictionary has been loaded."),
-                                  QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
+    program.platform.showMessage(
+        {QCoreApplication::translate("BestPlays",
+                                     "The best plays cannot be looked for. No dictionary has been loaded."),
+         QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
     return true;
 }
 
@@ -122,8 +126,9 @@ std::optional<PlayList> lookForBestPlays(Program& program, std::size_t most, boo
     if (refusedWithoutWordList(program)) return std::nullopt;
     const LeaveModel* leaves = valued ? leaveValues(program) : nullptr;
     if (valued && !leaves) {
-        program.platform.showMessage({QCoreApplication::translate("BestPlays", "The plays cannot be valued: ") + leavesUnavailable(program),
-                                      QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
+        program.platform.showMessage(
+            {QCoreApplication::translate("BestPlays", "The plays cannot be valued: ") + leavesUnavailable(program),
+             QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
         return std::nullopt;
     }
     const std::shared_ptr<const engine::WordGraph> graph = wordGraph(program);

@@ -179,11 +179,15 @@ bool canSortByValue(const BestPlaysPanel& panel) { return panel.plays && !panel.
 QStringList hintLines(const BestPlaysPanel& panel)
 {
     if (!panel.noRack.isEmpty()) return {panel.noRack};
-    if (!panel.plays) return {QCoreApplication::translate("BestPlaysPanel", "Looking for the plays, one moment please...")};
-    if (panel.plays->best.empty()) return {QCoreApplication::translate("BestPlaysPanel", "No play is possible with these tiles.")};
-    return {QCoreApplication::translate("BestPlaysPanel", "The best play scores %1 points.").arg(panel.plays->best.front().points),
-            panel.plays->sevenTiles ? QCoreApplication::translate("BestPlaysPanel", "A play using all seven tiles exists.")
-                                    : QCoreApplication::translate("BestPlaysPanel", "No play uses all seven tiles.")};
+    if (!panel.plays)
+        return {QCoreApplication::translate("BestPlaysPanel", "Looking for the plays, one moment please...")};
+    if (panel.plays->best.empty())
+        return {QCoreApplication::translate("BestPlaysPanel", "No play is possible with these tiles.")};
+    return {QCoreApplication::translate("BestPlaysPanel", "The best play scores %1 points.")
+                .arg(panel.plays->best.front().points),
+            panel.plays->sevenTiles
+                ? QCoreApplication::translate("BestPlaysPanel", "A play using all seven tiles exists.")
+                : QCoreApplication::translate("BestPlaysPanel", "No play uses all seven tiles.")};
 }
 
 bool canShowThePlays(const BestPlaysPanel& panel)

@@ -91,8 +91,8 @@ void tellWorvane(Program& program)
 {
     const GameState& game = *program.game;
     const QString& computer = playerOf(game, ComputerPlayer).name;
-    program.display.infoLine = computer + QCoreApplication::translate("ComputerTurn", " made a worvane: ") + program.computerTurn.worvane +
-                               QStringLiteral(".") + program.display.infoLine;
+    program.display.infoLine = computer + QCoreApplication::translate("ComputerTurn", " made a worvane: ") +
+                               program.computerTurn.worvane + QStringLiteral(".") + program.display.infoLine;
     refreshView(program);
 }
 

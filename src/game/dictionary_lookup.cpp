@@ -10,8 +10,9 @@ namespace vorbix {
 std::optional<DictionaryAnswer> lookUpTypedWord(Program& program, const QString& typed)
 {
     if (program.wordListMissing) {
-        program.platform.showMessage({QCoreApplication::translate("DictionaryLookup", "No research is possible. No dictionary has been loaded."),
-                                      QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
+        program.platform.showMessage(
+            {QCoreApplication::translate("DictionaryLookup", "No research is possible. No dictionary has been loaded."),
+             QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
         program.platform.setBusy(false);
         return std::nullopt;
     }

@@ -22,7 +22,10 @@ namespace {
 
 const QString EndLocation = QStringLiteral("107");
 QString endOfGame() { return QCoreApplication::translate("EndGame", "End of the game."); }
-QString addQuestion() { return QCoreApplication::translate("EndGame", "Do you want to add this score to the high scores ?      "); }
+QString addQuestion()
+{
+    return QCoreApplication::translate("EndGame", "Do you want to add this score to the high scores ?      ");
+}
 
 QString scoreOf(const Player& player) { return QString::number(player.score); }
 
@@ -48,11 +51,11 @@ std::optional<HighScoreEntry> endTraining(Program& program)
 {
     const Player& player = program.game->player1;
     showInfoLine(program, endOfGame());
-    const QString text = LineBreak +
-                         QCoreApplication::translate("EndGame", "The game is finished with a score of %1 points.").arg(scoreOf(player)) +
-                         LineBreak + LineBreak +
-                         QCoreApplication::translate("EndGame", "Do you want to add this score      ") + LineBreak +
-                         QCoreApplication::translate("EndGame", "          to the high scores ?");
+    const QString text =
+        LineBreak +
+        QCoreApplication::translate("EndGame", "The game is finished with a score of %1 points.").arg(scoreOf(player)) +
+        LineBreak + LineBreak + QCoreApplication::translate("EndGame", "Do you want to add this score      ") +
+        LineBreak + QCoreApplication::translate("EndGame", "          to the high scores ?");
     if (!askToAdd(program, text)) return std::nullopt;
     return entryOf(program, player.name, player);
 }
@@ -64,19 +67,23 @@ void reportTransfer(Program& program)
     const int playedOut = game.endReason == 21 ? 1 : 2;
     const QString& gainer = playerOf(game, playedOut).name;
     const QString& loser = playerOf(game, 3 - playedOut).name;
-    const QString text = LineBreak + endOfGame() + LineBreak + LineBreak +
-                         QCoreApplication::translate("EndGame", "%1 adds points to his score %2 value of the letters in the strand "
-                                                                "of%3. %3 substracts this total from his own score.")
-                             .arg(gainer, QString::number(game.endRackValue), loser);
+    const QString text =
+        LineBreak + endOfGame() + LineBreak + LineBreak +
+        QCoreApplication::translate("EndGame",
+                                    "%1 adds points to his score %2 value of the letters in the strand "
+                                    "of%3. %3 substracts this total from his own score.")
+            .arg(gainer, QString::number(game.endRackValue), loser);
     program.platform.showMessage({text, QString(), MessageIcon::Information, MessageButtons::Ok});
 }
 
 // Six scoreless turns ended a game against the computer.
 void reportScorelessEnd(Program& program)
 {
-    const QString text = LineBreak + endOfGame() + LineBreak + LineBreak +
-                         QCoreApplication::translate("EndGame", "Six turns in a row without points: each player's letters are taken off his "
-                                        "score.");
+    const QString text =
+        LineBreak + endOfGame() + LineBreak + LineBreak +
+        QCoreApplication::translate("EndGame",
+                                    "Six turns in a row without points: each player's letters are taken off his "
+                                    "score.");
     program.platform.showMessage({text, QString(), MessageIcon::Information, MessageButtons::Ok});
 }
 
@@ -88,9 +95,10 @@ std::optional<HighScoreEntry> endClassic(Program& program)
     else
         reportTransfer(program);
     const int lead = game.player1.score - game.player2.score;
-    const QString winner = lead > 0   ? QCoreApplication::translate("EndGame", "%1 wins the game.").arg(game.player1.name)
-                           : lead < 0 ? QCoreApplication::translate("EndGame", "%1 wins the game.").arg(game.player2.name)
-                                      : QCoreApplication::translate("EndGame", "no winner.");
+    const QString winner = lead > 0 ? QCoreApplication::translate("EndGame", "%1 wins the game.").arg(game.player1.name)
+                           : lead < 0
+                               ? QCoreApplication::translate("EndGame", "%1 wins the game.").arg(game.player2.name)
+                               : QCoreApplication::translate("EndGame", "no winner.");
     const QString result = QCoreApplication::translate("EndGame", "With a score of %1 to %2, %3")
                                .arg(scoreOf(game.player1), scoreOf(game.player2), winner);
     showInfoLine(program, result);
@@ -112,10 +120,11 @@ std::optional<HighScoreEntry> endDuplicate(Program& program)
     const Player& won = playerOf(game, winner);
     const Player& other = playerOf(game, 3 - winner);
     showInfoLine(program, endOfGame());
-    const QString text = LineBreak +
-                         QCoreApplication::translate("EndGame", "%1 wins this game that ended with a score of %2 to %3.")
-                             .arg(won.name, scoreOf(won), scoreOf(other)) +
-                         LineBreak + LineBreak + addQuestion();
+    const QString text =
+        LineBreak +
+        QCoreApplication::translate("EndGame", "%1 wins this game that ended with a score of %2 to %3.")
+            .arg(won.name, scoreOf(won), scoreOf(other)) +
+        LineBreak + LineBreak + addQuestion();
     if (!askToAdd(program, text)) return std::nullopt;
     return entryOf(program, won.name, won);
 }

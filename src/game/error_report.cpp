@@ -16,9 +16,10 @@ void reportError(Program& program, const ErrorCode& error, const QString& locati
 
 QString errorReportText(const ErrorReport& report)
 {
-    return QCoreApplication::translate("ErrorReport", "Error n° ") + QString::number(report.number) + LineBreak + LineBreak +
-           QCoreApplication::translate("ErrorReport", "Internal: ") + report.location + LineBreak + LineBreak + QCoreApplication::translate("ErrorReport", "Error:") +
-           LineBreak + report.description + (report.reason.isEmpty() ? QString() : LineBreak + report.reason);
+    return QCoreApplication::translate("ErrorReport", "Error n° ") + QString::number(report.number) + LineBreak +
+           LineBreak + QCoreApplication::translate("ErrorReport", "Internal: ") + report.location + LineBreak +
+           LineBreak + QCoreApplication::translate("ErrorReport", "Error:") + LineBreak + report.description +
+           (report.reason.isEmpty() ? QString() : LineBreak + report.reason);
 }
 
 bool downloadOffered(const Program& program) { return program.wordListMissing && program.startupPhase; }

@@ -123,9 +123,11 @@ void giveReminder(Program& program)
     const QString shown = program.display.turnClock;
     program.display.infoLine = LineBreak + QCoreApplication::translate("GameClock", "TEMPS >  ") + shown;
     refreshView(program);
-    const QString which = game.reminderDue == 1 ? QCoreApplication::translate("GameClock", "Timing, 1st  reminder: ") : QCoreApplication::translate("GameClock", "Timing, 2nd  reminder: ");
-    program.platform.showMessage({which + QCoreApplication::translate("GameClock", "TEMPS >  ") + shown + QString(10, QLatin1Char(' ')),
-                                  QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
+    const QString which = game.reminderDue == 1 ? QCoreApplication::translate("GameClock", "Timing, 1st  reminder: ")
+                                                : QCoreApplication::translate("GameClock", "Timing, 2nd  reminder: ");
+    program.platform.showMessage(
+        {which + QCoreApplication::translate("GameClock", "TEMPS >  ") + shown + QString(10, QLatin1Char(' ')),
+         QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }
 
 void playReminderSound(Program& program)

@@ -19,7 +19,11 @@ namespace vorbix {
 
 namespace {
 
-QString trainingHint() { return QCoreApplication::translate("GameOpening", "To write a word, please take the letters from the strand to the board."); }
+QString trainingHint()
+{
+    return QCoreApplication::translate("GameOpening",
+                                       "To write a word, please take the letters from the strand to the board.");
+}
 
 }  // namespace
 
@@ -27,9 +31,9 @@ QString captionOf(GameMode mode)
 {
     const QString prefix = QCoreApplication::translate("GameOpening", "Vorbix          - ");
     switch (mode) {
-    case GameMode::Classic: return prefix + QCoreApplication::translate("GameOpening", "Classic mode");
-    case GameMode::Duplicate: return prefix + QCoreApplication::translate("GameOpening", "Duplicate mode");
-    case GameMode::Training: break;
+        case GameMode::Classic: return prefix + QCoreApplication::translate("GameOpening", "Classic mode");
+        case GameMode::Duplicate: return prefix + QCoreApplication::translate("GameOpening", "Duplicate mode");
+        case GameMode::Training: break;
     }
     return prefix + QCoreApplication::translate("GameOpening", "Training mode");
 }
@@ -44,7 +48,8 @@ GameDisplay displayAtLoad(GameMode mode)
     display.setEnabled(GameCommand::TradeLetters, mode != GameMode::Duplicate);
     display.setEnabled(GameCommand::RemainingLetters, true);
     display.rackShown[1] = true;
-    if (mode == GameMode::Duplicate) display.infoLine = QCoreApplication::translate("GameOpening", "Worvane game, duplicate mode for two players.");
+    if (mode == GameMode::Duplicate)
+        display.infoLine = QCoreApplication::translate("GameOpening", "Worvane game, duplicate mode for two players.");
     return display;
 }
 
@@ -52,10 +57,13 @@ void announceLeader(Program& program)
 {
     GameState& game = *program.game;
     const QString& leader = playerOf(game, game.currentPlayer).name;
-    program.platform.showMessage({LineBreak + QCoreApplication::translate("GameOpening", "    After a drawing by the computer,      ") + LineBreak +
-                                      LineBreak + QStringLiteral("    ") + QCoreApplication::translate("GameOpening", "%1 leads.").arg(leader),
-                                  QString(), MessageIcon::Information, MessageButtons::Ok});
-    program.display.infoLine = QCoreApplication::translate("GameOpening", "%1 leads.").arg(leader) + LineBreak + trainingHint();
+    program.platform.showMessage(
+        {LineBreak + QCoreApplication::translate("GameOpening", "    After a drawing by the computer,      ") +
+             LineBreak + LineBreak + QStringLiteral("    ") +
+             QCoreApplication::translate("GameOpening", "%1 leads.").arg(leader),
+         QString(), MessageIcon::Information, MessageButtons::Ok});
+    program.display.infoLine =
+        QCoreApplication::translate("GameOpening", "%1 leads.").arg(leader) + LineBreak + trainingHint();
     // Against the computer, the players learn at once at which level it plays.
     if (const QString computer = computerTitle(game); !computer.isEmpty())
         program.display.infoLine += LineBreak + QCoreApplication::translate("GameOpening", "Against %1.").arg(computer);

@@ -108,7 +108,8 @@ bool canReview(const GameState& game) { return game.mode == GameMode::Training |
 std::optional<GameReview> reviewGame(Program& program, std::shared_ptr<const engine::WordGraph> graph)
 {
     if (program.wordListMissing) {
-        refuse(program, QCoreApplication::translate("GameReview", "The game cannot be reviewed. No dictionary has been loaded."));
+        refuse(program, QCoreApplication::translate("GameReview",
+                                                    "The game cannot be reviewed. No dictionary has been loaded."));
         return std::nullopt;
     }
     if (!canReview(*program.game)) {
@@ -122,10 +123,13 @@ std::optional<GameReview> reviewGame(Program& program, std::shared_ptr<const eng
 QString reviewLineText(const ReviewLine& line)
 {
     QString text = QStringLiteral("%1 %2").arg(line.played).arg(line.points);
-    text += line.best ? QCoreApplication::translate("GameReview", "; best %1 %2").arg(line.best->points).arg(playText(*line.best))
-                      : QCoreApplication::translate("GameReview", "; no play");
+    text +=
+        line.best
+            ? QCoreApplication::translate("GameReview", "; best %1 %2").arg(line.best->points).arg(playText(*line.best))
+            : QCoreApplication::translate("GameReview", "; no play");
     if (line.bestByValue)
-        text += QCoreApplication::translate("GameReview", "; by value %1 %2").arg(valueText(line.bestByValue->value), playText(line.bestByValue->play));
+        text += QCoreApplication::translate("GameReview", "; by value %1 %2")
+                    .arg(valueText(line.bestByValue->value), playText(line.bestByValue->play));
     return text + QCoreApplication::translate("GameReview", "; left %1").arg(line.left);
 }
 

@@ -25,7 +25,8 @@ HighScoreListing loadHighScores(Program& program, GameMode mode)
 bool deleteHighScores(Program& program, GameMode mode)
 {
     const QString question =
-        QCoreApplication::translate("HighScoreListing", "Do you really want to delete the high scores in %1 mode ?").arg(shownModeName(mode));
+        QCoreApplication::translate("HighScoreListing", "Do you really want to delete the high scores in %1 mode ?")
+            .arg(shownModeName(mode));
     const MessageBox box{question, QStringLiteral("Vorbix"), MessageIcon::Question, MessageButtons::YesNo};
     if (program.platform.showMessage(box) != MessageAnswer::Yes) return false;
     if (removeHighScores(program.directory, mode)) return true;
@@ -35,8 +36,9 @@ bool deleteHighScores(Program& program, GameMode mode)
 
 void tellNoHighScores(Program& program, GameMode mode)
 {
-    program.platform.showMessage({QCoreApplication::translate("HighScoreListing", "No score is saved in %1 mode.").arg(shownModeName(mode)),
-                                  QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
+    program.platform.showMessage(
+        {QCoreApplication::translate("HighScoreListing", "No score is saved in %1 mode.").arg(shownModeName(mode)),
+         QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }
 
 }  // namespace vorbix

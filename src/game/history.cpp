@@ -31,8 +31,9 @@ void printHistory(Program& program)
 {
     const QString path = dataFilePath(program.directory, HistoryFileName);
     if (!writeHistoryFile(path, program.game->history)) {
-        program.platform.showMessage({QCoreApplication::translate("History", "The file ''histori.txt'' can not be written."),
-                                      QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
+        program.platform.showMessage(
+            {QCoreApplication::translate("History", "The file ''histori.txt'' can not be written."),
+             QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
         return;
     }
     program.platform.openWithAssociatedProgram(path);

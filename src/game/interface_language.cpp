@@ -17,7 +17,10 @@ namespace {
 // "fr-FR", "fr_FR.UTF-8" and "FR" all name French.
 QString languagePart(const QString& name)
 {
-    return name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).section(QLatin1Char('.'), 0, 0).toLower();
+    return name.section(QLatin1Char('-'), 0, 0)
+        .section(QLatin1Char('_'), 0, 0)
+        .section(QLatin1Char('.'), 0, 0)
+        .toLower();
 }
 
 // The translations installed: the interface's, then Qt's own.

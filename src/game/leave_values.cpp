@@ -40,15 +40,18 @@ const LeaveModel* leaveValues(Program& program)
 QString leavesUnavailable(Program& program)
 {
     leaveValues(program);
-    return QCoreApplication::translate("LeaveValues", "the leave values of the word list, ") + leaveFileName(program.settings.wordListChoice) +
-           QCoreApplication::translate("LeaveValues", ", cannot be used (") + program.leaves.failure + QStringLiteral(").");
+    return QCoreApplication::translate("LeaveValues", "the leave values of the word list, ") +
+           leaveFileName(program.settings.wordListChoice) +
+           QCoreApplication::translate("LeaveValues", ", cannot be used (") + program.leaves.failure +
+           QStringLiteral(").");
 }
 
 ComputerLevel availableLevel(Program& program, ComputerLevel level)
 {
     if (level != ComputerLevel::Champion || leaveValues(program)) return level;
-    const QString text = QCoreApplication::translate("LeaveValues", "The level Champion is not available: ") + leavesUnavailable(program) +
-                         LineBreak + LineBreak + QCoreApplication::translate("LeaveValues", "The computer plays at Expert.");
+    const QString text = QCoreApplication::translate("LeaveValues", "The level Champion is not available: ") +
+                         leavesUnavailable(program) + LineBreak + LineBreak +
+                         QCoreApplication::translate("LeaveValues", "The computer plays at Expert.");
     program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
     return ComputerLevel::Expert;
 }

@@ -15,9 +15,9 @@ namespace {
 
 CloseOutcome offerToSave(Program& program)
 {
-    const MessageAnswer answer = program.platform.showMessage({QCoreApplication::translate("MainWindowClosing", "Do you want to save ?      "),
-                                                               QStringLiteral("Vorbix"), MessageIcon::Question,
-                                                               MessageButtons::YesNoCancel});
+    const MessageAnswer answer =
+        program.platform.showMessage({QCoreApplication::translate("MainWindowClosing", "Do you want to save ?      "),
+                                      QStringLiteral("Vorbix"), MessageIcon::Question, MessageButtons::YesNoCancel});
     if (answer == MessageAnswer::Cancel) return CloseOutcome::KeepWindow;
     if (answer == MessageAnswer::No) return CloseOutcome::EndProgram;
     // A save that failed keeps the window like a cancelled one: the game is not in any file.
@@ -31,8 +31,9 @@ CloseOutcome offerToSave(Program& program)
 void writeSettingsOnClose(Program& program)
 {
     if (writeSettings(program.settings, program.settingsPath())) return;
-    program.platform.showMessage({QCoreApplication::translate("MainWindowClosing", "The file ''Option.ret'' can not be written."),
-                                  QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
+    program.platform.showMessage(
+        {QCoreApplication::translate("MainWindowClosing", "The file ''Option.ret'' can not be written."),
+         QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
 }
 
 CloseOutcome closeMainWindow(Program& program)
@@ -45,8 +46,9 @@ CloseOutcome closeMainWindow(Program& program)
         return CloseOutcome::CloseWindow;
     }
     if (program.game && program.game->unsavedChanges) return offerToSave(program);
-    const MessageAnswer answer = program.platform.showMessage(
-        {QCoreApplication::translate("MainWindowClosing", "Quit the game ?"), QString(), MessageIcon::Question, MessageButtons::OkCancel});
+    const MessageAnswer answer =
+        program.platform.showMessage({QCoreApplication::translate("MainWindowClosing", "Quit the game ?"), QString(),
+                                      MessageIcon::Question, MessageButtons::OkCancel});
     return answer == MessageAnswer::Ok ? CloseOutcome::EndProgram : CloseOutcome::KeepWindow;
 }
 

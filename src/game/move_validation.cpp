@@ -21,7 +21,11 @@ namespace {
 
 const QString CountLocation = QStringLiteral("108");
 QString moveYourWord() { return QCoreApplication::translate("MoveValidation", "Move your word."); }
-QString oneLetterOnCentre() { return QCoreApplication::translate("MoveValidation", "Move the letters of the word so that one letter is on the central square."); }
+QString oneLetterOnCentre()
+{
+    return QCoreApplication::translate("MoveValidation",
+                                       "Move the letters of the word so that one letter is on the central square.");
+}
 
 struct Refusal {
     QString text;
@@ -32,33 +36,41 @@ struct Refusal {
 
 Refusal notOnCentre()
 {
-    return {
-        QCoreApplication::translate("MoveValidation", "Warning, one of the letters of the first word of the game must be put on the central square of "
-                       "the board. ") +
-            LineBreak + QStringLiteral(" ") + LineBreak +
-            QCoreApplication::translate("MoveValidation", " Please move the letters of the word so that one letter is on the central square.      ") +
-            LineBreak + QStringLiteral(" ") + LineBreak + QStringLiteral(" ") + oneLetterOnCentre(),
-        MessageIcon::Warning, QStringLiteral("Vorbix"), oneLetterOnCentre()};
+    return {QCoreApplication::translate(
+                "MoveValidation",
+                "Warning, one of the letters of the first word of the game must be put on the central square of "
+                "the board. ") +
+                LineBreak + QStringLiteral(" ") + LineBreak +
+                QCoreApplication::translate(
+                    "MoveValidation",
+                    " Please move the letters of the word so that one letter is on the central square.      ") +
+                LineBreak + QStringLiteral(" ") + LineBreak + QStringLiteral(" ") + oneLetterOnCentre(),
+            MessageIcon::Warning, QStringLiteral("Vorbix"), oneLetterOnCentre()};
 }
 
 Refusal notAligned()
 {
-    return {QCoreApplication::translate("MoveValidation", "One of the letters of the word suggestion is not aligned.      ") + LineBreak +
-                moveYourWord(),
+    return {QCoreApplication::translate("MoveValidation",
+                                        "One of the letters of the word suggestion is not aligned.      ") +
+                LineBreak + moveYourWord(),
             MessageIcon::Error, QCoreApplication::translate("MoveValidation", "ATTENTION"), moveYourWord()};
 }
 
 Refusal noWord()
 {
-    return {QCoreApplication::translate("MoveValidation", "Impossible to count the points. No valid suggestion."), MessageIcon::Information,
-            QStringLiteral("Vorbix"),
-            QCoreApplication::translate("MoveValidation", "You must make a two-letters-or-more word that can be read horizontally or vertically.")};
+    return {
+        QCoreApplication::translate("MoveValidation", "Impossible to count the points. No valid suggestion."),
+        MessageIcon::Information, QStringLiteral("Vorbix"),
+        QCoreApplication::translate(
+            "MoveValidation", "You must make a two-letters-or-more word that can be read horizontally or vertically.")};
 }
 
 Refusal notConnected()
 {
-    return {QCoreApplication::translate("MoveValidation", "Wrong proposition, the word suggestion is not aligned.      ") + LineBreak + moveYourWord(),
-            MessageIcon::Error, QCoreApplication::translate("MoveValidation", "ATTENTION"), moveYourWord()};
+    return {
+        QCoreApplication::translate("MoveValidation", "Wrong proposition, the word suggestion is not aligned.      ") +
+            LineBreak + moveYourWord(),
+        MessageIcon::Error, QCoreApplication::translate("MoveValidation", "ATTENTION"), moveYourWord()};
 }
 
 // The count is over without a commit: the Count button waits for the next tile move.

@@ -18,9 +18,9 @@ void newGame(Program& program)
     const ComputerTurnHold hold(program);
     moveFocusToSink(program);
     if (program.game && program.game->unsavedChanges) {
-        const MessageAnswer answer = program.platform.showMessage({QCoreApplication::translate("NewGame", "Do you want to save ?      "),
-                                                                   QStringLiteral("Vorbix"), MessageIcon::Question,
-                                                                   MessageButtons::YesNo});
+        const MessageAnswer answer =
+            program.platform.showMessage({QCoreApplication::translate("NewGame", "Do you want to save ?      "),
+                                          QStringLiteral("Vorbix"), MessageIcon::Question, MessageButtons::YesNo});
         // A save that failed, unlike a cancelled one, keeps the game in its window.
         if (answer == MessageAnswer::Yes && !saveGame(program) && !program.display.saveCancelled) return;
         program.game->unsavedChanges = false;

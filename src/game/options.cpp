@@ -73,8 +73,8 @@ void finishWordListSwitch(Program& program)
         program.wordListMissing = false;
         return;
     }
-    program.platform.showMessage(
-        {QCoreApplication::translate("Options", "Dictionnary loaded.      "), Title, MessageIcon::Information, MessageButtons::Ok});
+    program.platform.showMessage({QCoreApplication::translate("Options", "Dictionnary loaded.      "), Title,
+                                  MessageIcon::Information, MessageButtons::Ok});
 }
 
 }  // namespace
@@ -82,10 +82,10 @@ void finishWordListSwitch(Program& program)
 QString wordListName(int choice)
 {
     switch (choice) {
-    case 1: return QCoreApplication::translate("Options", "English");
-    case 2: return QCoreApplication::translate("Options", "French");
-    case 3: return QCoreApplication::translate("Options", "Spanish");
-    default: return {};
+        case 1: return QCoreApplication::translate("Options", "English");
+        case 2: return QCoreApplication::translate("Options", "French");
+        case 3: return QCoreApplication::translate("Options", "Spanish");
+        default: return {};
     }
 }
 
@@ -164,7 +164,8 @@ void restoreDefaultOptions(Program& program, OptionsForm& form)
 
 void switchWordList(Program& program, OptionsForm& form, int choice)
 {
-    const QString question = QCoreApplication::translate("Options", "Load the %1 dictionnary ?      ").arg(wordListName(choice).toLower());
+    const QString question =
+        QCoreApplication::translate("Options", "Load the %1 dictionnary ?      ").arg(wordListName(choice).toLower());
     if (program.platform.showMessage({question, Title, MessageIcon::Information, MessageButtons::YesNo}) !=
         MessageAnswer::Yes)
         return;

@@ -32,9 +32,10 @@ constexpr QPoint TrainingQuestionOffset(300, 300);
 
 bool playerAgreesToSkip(Program& program)
 {
-    MessageBox question{QCoreApplication::translate("PassAndExchange", "Warning : if you skip your turn, you pass      ") + LineBreak +
-                            QCoreApplication::translate("PassAndExchange", "the deal and do not earn any point."),
-                        QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::OkCancel};
+    MessageBox question{
+        QCoreApplication::translate("PassAndExchange", "Warning : if you skip your turn, you pass      ") + LineBreak +
+            QCoreApplication::translate("PassAndExchange", "the deal and do not earn any point."),
+        QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::OkCancel};
     question.defaultButton = 1;
     return program.platform.showMessage(question) == MessageAnswer::Ok;
 }
@@ -44,13 +45,17 @@ const QString& moverName(const GameState& game) { return playerOf(game, game.cur
 InputBox exchangeQuestion(const GameState& game, const QString& defaultText)
 {
     if (game.mode != GameMode::Classic)
-        return {LineBreak + QCoreApplication::translate("PassAndExchange", "Trade a letter off."), QStringLiteral("Vorbix"), defaultText,
-                TrainingQuestionOffset};
-    const QString prompt = QCoreApplication::translate("PassAndExchange", "Select the letters you want to trade off.") + LineBreak + LineBreak +
-                           QCoreApplication::translate("PassAndExchange", "Warning : if you change one or all the letters of your strand, you pass the "
-                                          "deal and do not earn any point.");
+        return {LineBreak + QCoreApplication::translate("PassAndExchange", "Trade a letter off."),
+                QStringLiteral("Vorbix"), defaultText, TrainingQuestionOffset};
+    const QString prompt =
+        QCoreApplication::translate("PassAndExchange", "Select the letters you want to trade off.") + LineBreak +
+        LineBreak +
+        QCoreApplication::translate("PassAndExchange",
+                                    "Warning : if you change one or all the letters of your strand, you pass the "
+                                    "deal and do not earn any point.");
     return {prompt,
-            game.currentPlayer == 1 ? QCoreApplication::translate("PassAndExchange", "Trade a letter off.") : QCoreApplication::translate("PassAndExchange", "Trade a letter off"),
+            game.currentPlayer == 1 ? QCoreApplication::translate("PassAndExchange", "Trade a letter off.")
+                                    : QCoreApplication::translate("PassAndExchange", "Trade a letter off"),
             defaultText, std::nullopt};
 }
 
@@ -63,18 +68,19 @@ bool isTradeable(const QString& character)
 void refuseCharacter(Program& program, const QString& character)
 {
     const GameState& game = *program.game;
-    const QString text = game.mode == GameMode::Classic && game.currentPlayer == 1
-                             ? QCoreApplication::translate("PassAndExchange", "The character %1 is not valid.").arg(character)
-                             : QCoreApplication::translate("PassAndExchange", "The %1 character is not valid.").arg(character);
+    const QString text =
+        game.mode == GameMode::Classic && game.currentPlayer == 1
+            ? QCoreApplication::translate("PassAndExchange", "The character %1 is not valid.").arg(character)
+            : QCoreApplication::translate("PassAndExchange", "The %1 character is not valid.").arg(character);
     program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
 }
 
 void refuseLetter(Program& program, const QString& letter)
 {
-    program.platform.showMessage({QCoreApplication::translate("PassAndExchange", "Wrong keyboarding :") + LineBreak +
-                                      QCoreApplication::translate("PassAndExchange", "the letter %1 can not be selected.       ")
-                                          .arg(letter),
-                                  QCoreApplication::translate("PassAndExchange", "Error"), MessageIcon::Error, MessageButtons::Ok});
+    program.platform.showMessage(
+        {QCoreApplication::translate("PassAndExchange", "Wrong keyboarding :") + LineBreak +
+             QCoreApplication::translate("PassAndExchange", "the letter %1 can not be selected.       ").arg(letter),
+         QCoreApplication::translate("PassAndExchange", "Error"), MessageIcon::Error, MessageButtons::Ok});
 }
 
 // The characters of a text, each in upper case.

@@ -21,12 +21,15 @@ bool isAsciiLetter(QChar c) { return (c >= QLatin1Char('a') && c <= QLatin1Char(
 // Asks until the player gives exactly one letter.
 char askBlankLetter(Platform& platform)
 {
-    const InputBox question{QCoreApplication::translate("Placement", "What letters do you want to give") + LineBreak + QCoreApplication::translate("Placement", "to the blank counter ?"),
+    const InputBox question{QCoreApplication::translate("Placement", "What letters do you want to give") + LineBreak +
+                                QCoreApplication::translate("Placement", "to the blank counter ?"),
                             QStringLiteral("Vorbix"), QString(), std::nullopt};
     for (;;) {
         const QString answer = platform.askText(question);
         if (answer.size() == 1 && isAsciiLetter(answer[0])) return answer[0].toUpper().toLatin1();
-        const QString text = answer.isEmpty() ? wrongLetter() : QStringLiteral("''") + answer + QStringLiteral("''") + LineBreak + wrongLetter();
+        const QString text = answer.isEmpty()
+                                 ? wrongLetter()
+                                 : QStringLiteral("''") + answer + QStringLiteral("''") + LineBreak + wrongLetter();
         platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
     }
 }
@@ -61,7 +64,8 @@ bool layOnSquare(Program& program, int tile, int square, LetterSource blankLette
     rememberLaid(program, tile);
 
     if (!game.firstTurnDone)
-        program.display.infoLine = QCoreApplication::translate("Placement", "Once your word is placed on the board, click on ''Count the points''");
+        program.display.infoLine = QCoreApplication::translate(
+            "Placement", "Once your word is placed on the board, click on ''Count the points''");
     else if (game.mode != GameMode::Classic)
         program.display.infoLine.clear();
     program.display.setEnabled(GameCommand::CountPoints, true);
@@ -148,9 +152,11 @@ void showBagLetters(Program& program)
     QString letters;
     for (int tile = 1; tile <= TileCount; ++tile)
         if (inBag(game, tile)) letters += QChar::fromLatin1(TileTable[tile].letter);
-    const QString text = letters.isEmpty()
-                             ? QCoreApplication::translate("Placement", "No remaining letters.  ") + LineBreak + LineBreak
-                             : QString::number(letters.size()) + QCoreApplication::translate("Placement", " Outdone letters: ") + LineBreak + LineBreak + letters;
+    const QString text =
+        letters.isEmpty()
+            ? QCoreApplication::translate("Placement", "No remaining letters.  ") + LineBreak + LineBreak
+            : QString::number(letters.size()) + QCoreApplication::translate("Placement", " Outdone letters: ") +
+                  LineBreak + LineBreak + letters;
     program.platform.showMessage({text, QString(), MessageIcon::Information, MessageButtons::Ok});
     moveFocusToSink(program);
 }

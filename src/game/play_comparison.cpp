@@ -19,7 +19,8 @@ std::optional<QString> bestPlayBeforeCommit(Program& program)
     const std::optional<engine::Play> best =
         engine::MoveGenerator(*graph, program.settings.sevenTileBonus).bestPlay(positionToMove(*program.game));
     if (!best) return QCoreApplication::translate("PlayComparison", "No play of the word list was possible.");
-    return QCoreApplication::translate("PlayComparison", "The best: %1 points, %2.").arg(QString::number(best->points), playText(*best));
+    return QCoreApplication::translate("PlayComparison", "The best: %1 points, %2.")
+        .arg(QString::number(best->points), playText(*best));
 }
 
 void tellHowThePlayCompared(Program& program, const std::optional<QString>& best, int points)

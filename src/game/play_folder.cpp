@@ -154,14 +154,18 @@ QStringList playFolderNotes(const PlayFolder& folder)
 {
     QStringList notes;
     if (!folder.dataFolderFault.isEmpty()) {
-        QString note = QCoreApplication::translate("PlayFolder", "Vorbix plays in the folder %1: %2.").arg(folder.path, folder.dataFolderFault);
+        QString note = QCoreApplication::translate("PlayFolder", "Vorbix plays in the folder %1: %2.")
+                           .arg(folder.path, folder.dataFolderFault);
         if (!folder.deliveredLists.isEmpty())
-            note += QCoreApplication::translate("PlayFolder", " The word lists are read from %1.").arg(folder.deliveredLists);
+            note += QCoreApplication::translate("PlayFolder", " The word lists are read from %1.")
+                        .arg(folder.deliveredLists);
         notes << note;
     }
     for (const QString& delivery : folder.newerDeliveries) {
-        notes << QCoreApplication::translate("PlayFolder", "A newer %1 came with the game: %2. Yours, in %3, differs from the one delivered "
-                                "before, so it is kept.")
+        notes << QCoreApplication::translate(
+                     "PlayFolder",
+                     "A newer %1 came with the game: %2. Yours, in %3, differs from the one delivered "
+                     "before, so it is kept.")
                      .arg(QFileInfo(delivery).fileName(), delivery, folder.path);
     }
     return notes;
@@ -172,10 +176,13 @@ QStringList playFolderNotes(const PlayFolder& folder)
 PlayFolder preparePlayFolder(const QString& current, const QString& delivered, const std::optional<QString>& playerData)
 {
     if (holdsChosenWordList(current)) return {current, {}, {}, {}};
-    if (!playerData) return stayInCurrent(current, delivered, QCoreApplication::translate("PlayFolder", "no home folder is set (HOME)"));
+    if (!playerData)
+        return stayInCurrent(current, delivered,
+                             QCoreApplication::translate("PlayFolder", "no home folder is set (HOME)"));
     if (const QString reason = makeFolder(*playerData); !reason.isEmpty()) {
         return stayInCurrent(current, delivered,
-                             QCoreApplication::translate("PlayFolder", "the data folder %1 can not be made (%2)").arg(*playerData, reason));
+                             QCoreApplication::translate("PlayFolder", "the data folder %1 can not be made (%2)")
+                                 .arg(*playerData, reason));
     }
     return {*playerData, {}, {}, deliverFiles(delivered, *playerData)};
 }

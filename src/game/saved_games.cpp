@@ -46,7 +46,8 @@ QString proposedName(Program& program)
     const QString modeCaption = captionOf(program.game->mode);
     if (display.caption != modeCaption) return display.caption.mid(modeCaption.size() + 3);
     ++display.defaultGameNumber;
-    display.caption = modeCaption + QCoreApplication::translate("SavedGames", " - Game") + QString::number(display.defaultGameNumber);
+    display.caption =
+        modeCaption + QCoreApplication::translate("SavedGames", " - Game") + QString::number(display.defaultGameNumber);
     return QCoreApplication::translate("SavedGames", "Game  ") + QString::number(display.defaultGameNumber);
 }
 
@@ -139,8 +140,9 @@ void restoreDisplay(Program& program, const SavedGame& saved, const ChosenFile& 
     GameDisplay& display = program.display;
     display.infoLine.clear();
     if (game.gameOver)
-        display.infoLine = LineBreak + QCoreApplication::translate("SavedGames", "Registered the") + LineBreak + fileDate(program, file.path) +
-                           QCoreApplication::translate("SavedGames", "  at  ") + fileTimeOfDay(program, file.path);
+        display.infoLine = LineBreak + QCoreApplication::translate("SavedGames", "Registered the") + LineBreak +
+                           fileDate(program, file.path) + QCoreApplication::translate("SavedGames", "  at  ") +
+                           fileTimeOfDay(program, file.path);
     display.tileMark.fill(SquareKind::Plain);
     // A saved game does not tell which tiles its last turn laid.
     display.lastPlay.clear();
@@ -158,7 +160,9 @@ void restoreDisplay(Program& program, const SavedGame& saved, const ChosenFile& 
     display.setEnabled(GameCommand::SaveGame, false);
     showRackOfCurrentPlayer(program);
     if (game.mode == GameMode::Classic && !game.gameOver)
-        display.infoLine = LineBreak + QCoreApplication::translate("SavedGames", "%1 play.").arg(playerOf(game, game.currentPlayer).name);
+        display.infoLine =
+            LineBreak +
+            QCoreApplication::translate("SavedGames", "%1 play.").arg(playerOf(game, game.currentPlayer).name);
 }
 
 QString summary(Program& program, const ChosenFile& file)
@@ -170,16 +174,25 @@ QString summary(Program& program, const ChosenFile& file)
     const QString gap = LineBreak + LineBreak;
     switch (game.mode) {
     case GameMode::Training:
-        return QString(6, QLatin1Char(' ')) + title + gap + QCoreApplication::translate("SavedGames", "Worvane game, classic mode for one player.      ") +
-               LineBreak + saved + gap + QCoreApplication::translate("SavedGames", "Part begun by %1.").arg(game.player1.name);
+        return QString(6, QLatin1Char(' ')) + title + gap +
+               QCoreApplication::translate("SavedGames", "Worvane game, classic mode for one player.      ") +
+               LineBreak + saved + gap +
+               QCoreApplication::translate("SavedGames", "Part begun by %1.").arg(game.player1.name);
     case GameMode::Classic:
-        return QString(6, QLatin1Char(' ')) + title + gap + QCoreApplication::translate("SavedGames", "Worvane game, classic mode for two players.      ") +
-               LineBreak + saved + gap + QCoreApplication::translate("SavedGames", "Part begun by %1 and %2.").arg(game.player1.name, game.player2.name) + gap +
+        return QString(6, QLatin1Char(' ')) + title + gap +
+               QCoreApplication::translate("SavedGames", "Worvane game, classic mode for two players.      ") +
+               LineBreak + saved + gap +
+               QCoreApplication::translate("SavedGames", "Part begun by %1 and %2.")
+                   .arg(game.player1.name, game.player2.name) +
+               gap +
                QCoreApplication::translate("SavedGames", "%1's turn.").arg(playerOf(game, game.currentPlayer).name);
     case GameMode::Duplicate: break;
     }
-    return QString(6, QLatin1Char(' ')) + title + gap + QCoreApplication::translate("SavedGames", "Worvane game, duplicate mode for two players.") +
-           LineBreak + saved + gap + QCoreApplication::translate("SavedGames", "Part begun by %1 and %2.").arg(game.player1.name, game.player2.name);
+    return QString(6, QLatin1Char(' ')) + title + gap +
+           QCoreApplication::translate("SavedGames", "Worvane game, duplicate mode for two players.") + LineBreak +
+           saved + gap +
+           QCoreApplication::translate("SavedGames", "Part begun by %1 and %2.")
+               .arg(game.player1.name, game.player2.name);
 }
 
 void replaceGame(Program& program, const SavedGame& saved, const PlacedTiles& placed,
@@ -219,7 +232,8 @@ void rememberComputer(Program& program, const QByteArray& savedGame)
         return;
     reportError(program, PathFileAccessError, QStringLiteral("114"),
                 OwnSettingsFileName +
-                    QCoreApplication::translate("SavedGames", " cannot be written: later runs will open the game saved as one of two players"));
+                    QCoreApplication::translate(
+                        "SavedGames", " cannot be written: later runs will open the game saved as one of two players"));
 }
 
 bool writeGame(Program& program)
@@ -227,8 +241,8 @@ bool writeGame(Program& program)
     program.display.saveCancelled = false;
     const QString proposed = proposedName(program);
     refreshView(program);
-    const std::optional<ChosenFile> chosen =
-        program.platform.chooseFileToSave(dialog(program, QCoreApplication::translate("SavedGames", "Save as ..."), proposed));
+    const std::optional<ChosenFile> chosen = program.platform.chooseFileToSave(
+        dialog(program, QCoreApplication::translate("SavedGames", "Save as ..."), proposed));
     if (!chosen) {
         program.display.saveCancelled = true;
         moveFocusToSink(program);
@@ -253,8 +267,9 @@ bool writeGame(Program& program)
 void openFile(Program& program)
 {
     if (program.game->unsavedChanges) {
-        const MessageAnswer answer = program.platform.showMessage(
-            {QCoreApplication::translate("SavedGames", "Do you want to save ?"), Vorbix, MessageIcon::Question, MessageButtons::YesNoCancel});
+        const MessageAnswer answer =
+            program.platform.showMessage({QCoreApplication::translate("SavedGames", "Do you want to save ?"), Vorbix,
+                                          MessageIcon::Question, MessageButtons::YesNoCancel});
         if (answer == MessageAnswer::Cancel) {
             moveFocusToSink(program);
             return;
@@ -262,8 +277,8 @@ void openFile(Program& program)
         // A save that failed, unlike a cancelled one, keeps the game in progress.
         if (answer == MessageAnswer::Yes && !saveGame(program) && !program.display.saveCancelled) return;
     }
-    const std::optional<ChosenFile> file =
-        program.platform.chooseFileToOpen(dialog(program, QCoreApplication::translate("SavedGames", "Open saved game ...")));
+    const std::optional<ChosenFile> file = program.platform.chooseFileToOpen(
+        dialog(program, QCoreApplication::translate("SavedGames", "Open saved game ...")));
     if (!file) {
         keepGame(program);
         return;
@@ -307,10 +322,12 @@ void openGame(Program& program)
 
 void deleteSavedGame(Program& program)
 {
-    const std::optional<ChosenFile> file = program.platform.chooseFileToOpen(dialog(program, QCoreApplication::translate("SavedGames", "Delete game...")));
+    const std::optional<ChosenFile> file =
+        program.platform.chooseFileToOpen(dialog(program, QCoreApplication::translate("SavedGames", "Delete game...")));
     if (!file) return;
-    const MessageAnswer answer = program.platform.showMessage({QCoreApplication::translate("SavedGames", "Delete ''") + file->title + QStringLiteral("'' ?"),
-                                                               Vorbix, MessageIcon::Error, MessageButtons::YesNo});
+    const MessageAnswer answer = program.platform.showMessage(
+        {QCoreApplication::translate("SavedGames", "Delete ''") + file->title + QStringLiteral("'' ?"), Vorbix,
+         MessageIcon::Error, MessageButtons::YesNo});
     if (answer == MessageAnswer::Yes && !QFile::remove(file->path))
         reportError(program, QFileInfo::exists(file->path) ? PermissionDenied : FileNotFound, QStringLiteral("115"));
     moveFocusToSink(program);
@@ -318,7 +335,8 @@ void deleteSavedGame(Program& program)
 
 void showSavedGameAsText(Program& program)
 {
-    const std::optional<ChosenFile> file = program.platform.chooseFileToOpen(dialog(program, QCoreApplication::translate("SavedGames", "Load...")));
+    const std::optional<ChosenFile> file =
+        program.platform.chooseFileToOpen(dialog(program, QCoreApplication::translate("SavedGames", "Load...")));
     if (file) program.platform.openWithAssociatedProgram(file->path);
 }
 

@@ -10,8 +10,8 @@ namespace vorbix {
 Settings readSettings(Platform& platform, const QString& path)
 {
     if (std::optional<Settings> settings = readSettingsFile(path)) return *settings;
-    platform.showMessage({QCoreApplication::translate("SettingsReading", "The files ''Option.ret'' can not be loaded."), QStringLiteral("Vorbix"),
-                          MessageIcon::Error, MessageButtons::Ok});
+    platform.showMessage({QCoreApplication::translate("SettingsReading", "The files ''Option.ret'' can not be loaded."),
+                          QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
     return startupDefaults;
 }
 

@@ -7,10 +7,10 @@ namespace vorbix {
 QString shownLevelName(ComputerLevel level)
 {
     switch (level) {
-    case ComputerLevel::Beginner: return QCoreApplication::translate("ComputerLevel", "Beginner");
-    case ComputerLevel::Club: return QCoreApplication::translate("ComputerLevel", "Club");
-    case ComputerLevel::Expert: return QCoreApplication::translate("ComputerLevel", "Expert");
-    case ComputerLevel::Champion: break;
+        case ComputerLevel::Beginner: return QCoreApplication::translate("ComputerLevel", "Beginner");
+        case ComputerLevel::Club: return QCoreApplication::translate("ComputerLevel", "Club");
+        case ComputerLevel::Expert: return QCoreApplication::translate("ComputerLevel", "Expert");
+        case ComputerLevel::Champion: break;
     }
     return QCoreApplication::translate("ComputerLevel", "Champion");
 }
@@ -18,9 +18,9 @@ QString shownLevelName(ComputerLevel level)
 QString shownModeName(GameMode mode)
 {
     switch (mode) {
-    case GameMode::Training: return QCoreApplication::translate("GameMode", "Training");
-    case GameMode::Classic: return QCoreApplication::translate("GameMode", "Classic");
-    case GameMode::Duplicate: break;
+        case GameMode::Training: return QCoreApplication::translate("GameMode", "Training");
+        case GameMode::Classic: return QCoreApplication::translate("GameMode", "Classic");
+        case GameMode::Duplicate: break;
     }
     return QCoreApplication::translate("GameMode", "Duplicate");
 }

@@ -15,8 +15,8 @@ bool beginStartUp(Program& program)
 {
     program.startupPhase = true;
     if (program.platform.anotherCopyRunning()) {
-        program.platform.showMessage({QCoreApplication::translate("Startup", "You are already using the software."), QStringLiteral("Vorbix"),
-                                      MessageIcon::Warning, MessageButtons::Ok});
+        program.platform.showMessage({QCoreApplication::translate("Startup", "You are already using the software."),
+                                      QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
         return false;
     }
     for (const QString& note : program.startUpNotes)

@@ -70,7 +70,13 @@ std::optional<PlacedTile> placeAt(TilePosition position)
 namespace {
 
 // Where tile N's position stands in the file: its top on line 2N, its left on line 2N + 1.
-QString tileLines(int tile) { return QCoreApplication::translate("TilePositions", "tile %1 (lines %2 and %3)").arg(tile).arg(2 * tile).arg(2 * tile + 1); }
+QString tileLines(int tile)
+{
+    return QCoreApplication::translate("TilePositions", "tile %1 (lines %2 and %3)")
+        .arg(tile)
+        .arg(2 * tile)
+        .arg(2 * tile + 1);
+}
 
 }  // namespace
 
@@ -81,11 +87,15 @@ std::variant<PlacedTiles, QString> placedTiles(const SavedGame& saved)
     std::array<std::array<bool, RackSize + 1>, 3> slotTaken{};
     for (int tile = 1; tile <= TileCount; ++tile) {
         const std::optional<PlacedTile> place = placeAt(saved.positions[tile]);
-        if (!place) return QCoreApplication::translate("TilePositions", "the position of %1 is no place of the game").arg(tileLines(tile));
+        if (!place)
+            return QCoreApplication::translate("TilePositions", "the position of %1 is no place of the game")
+                .arg(tileLines(tile));
         const TileLocation& where = place->location;
         if (where.place != Place::InBag) {
             bool& taken = where.place == Place::OnBoard ? squareTaken[where.square] : slotTaken[where.rack][where.slot];
-            if (taken) return QCoreApplication::translate("TilePositions", "%1 lies where another tile lies").arg(tileLines(tile));
+            if (taken)
+                return QCoreApplication::translate("TilePositions", "%1 lies where another tile lies")
+                    .arg(tileLines(tile));
             taken = true;
         }
         placed[tile] = *place;

@@ -125,9 +125,10 @@ bool warnUnknownWords(Program& program, const WordScore& score)
     if (missing.isEmpty()) return true;
     // The computer plays the words of the list in use: any other is a fault of the game, not the player's to read.
     if (program.computerTurn.counting) {
-        reportError(program, InternalError, ComputerCountLocation,
-                    QCoreApplication::translate("TurnCommit", "The computer's play holds words missing from the word list: ") +
-                        missing.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        reportError(
+            program, InternalError, ComputerCountLocation,
+            QCoreApplication::translate("TurnCommit", "The computer's play holds words missing from the word list: ") +
+                missing.join(QStringLiteral(", ")) + QLatin1Char('.'));
         return false;
     }
     QString text = QCoreApplication::translate("TurnCommit", "Invalid word !") + LineBreak;
@@ -140,12 +141,13 @@ bool warnUnknownWords(Program& program, const WordScore& score)
 bool confirmTurn(Program& program, int points)
 {
     if (program.computerTurn.counting) return true;
-    const DialogChoice choice =
-        program.platform.askGameDialog({GameDialogKind::ConfirmPoints,
-                                        QStringLiteral("Vorbix"),
-                                        {QCoreApplication::translate("TurnCommit", "This word makes you earn     "), QString::number(points),
-                                         QCoreApplication::translate("TurnCommit", "points."), QCoreApplication::translate("TurnCommit", "  Do you confirm ?")},
-                                        {QCoreApplication::translate("TurnCommit", "YES"), QCoreApplication::translate("TurnCommit", "Cancel")}});
+    const DialogChoice choice = program.platform.askGameDialog(
+        {GameDialogKind::ConfirmPoints,
+         QStringLiteral("Vorbix"),
+         {QCoreApplication::translate("TurnCommit", "This word makes you earn     "), QString::number(points),
+          QCoreApplication::translate("TurnCommit", "points."),
+          QCoreApplication::translate("TurnCommit", "  Do you confirm ?")},
+         {QCoreApplication::translate("TurnCommit", "YES"), QCoreApplication::translate("TurnCommit", "Cancel")}});
     if (choice == DialogChoice::First) return true;
     undoCountMarks(*program.game);
     program.display.setEnabled(GameCommand::SaveGame, false);

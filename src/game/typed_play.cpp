@@ -122,7 +122,8 @@ bool typeLetter(Program& program, const QString& key)
     if (!canType(program)) return false;
     const GameDisplay& display = program.display;
     if (!display.cursorShown) {
-        tell(program, QCoreApplication::translate("TypedPlay", "Click on a square, or press an arrow key, to type a word there."));
+        tell(program, QCoreApplication::translate("TypedPlay",
+                                                  "Click on a square, or press an arrow key, to type a word there."));
         return false;
     }
     const int square = emptyFrom(*program.game, display.cursorSquare, display.cursorDown);

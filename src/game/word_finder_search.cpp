@@ -12,9 +12,12 @@ namespace {
 
 QString messageOfBlank(const QString& answer)
 {
-    if (answer.isEmpty()) return QCoreApplication::translate("WordFinderSearch", "You must give a letter value to the blank counter.");
+    if (answer.isEmpty())
+        return QCoreApplication::translate("WordFinderSearch", "You must give a letter value to the blank counter.");
     const QChar letter = answer.front().toUpper();
-    if (letter < u'A' || letter > u'Z') return QCoreApplication::translate("WordFinderSearch", "The '' ") + letter + QCoreApplication::translate("WordFinderSearch", " '' value is not valid.");
+    if (letter < u'A' || letter > u'Z')
+        return QCoreApplication::translate("WordFinderSearch", "The '' ") + letter +
+               QCoreApplication::translate("WordFinderSearch", " '' value is not valid.");
     return {};
 }
 
@@ -26,7 +29,10 @@ bool giveBlankLetters(Platform& platform, QString& text, bool& changed)
         const qsizetype at = text.indexOf(u'?');
         if (at < 0) return true;
         const QString answer = platform.askText(
-            {QCoreApplication::translate("WordFinderSearch", "What letters do you want to give to the blank counter ?"), QStringLiteral("Vorbix"), {}, {}});
+            {QCoreApplication::translate("WordFinderSearch", "What letters do you want to give to the blank counter ?"),
+             QStringLiteral("Vorbix"),
+             {},
+             {}});
         const QString refusal = messageOfBlank(answer);
         if (!refusal.isEmpty()) {
             platform.showMessage({refusal, QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
@@ -48,8 +54,9 @@ FinderSearch searchWords(Program& program, const QString& typed)
     FinderSearch search{changed ? upper : typed, std::nullopt};
     if (!lettersGiven) return search;
     if (program.wordListMissing) {
-        program.platform.showMessage({QCoreApplication::translate("WordFinderSearch", "The dictionary can not be loaded."), QStringLiteral("Vorbix"),
-                                      MessageIcon::Error, MessageButtons::Ok});
+        program.platform.showMessage(
+            {QCoreApplication::translate("WordFinderSearch", "The dictionary can not be loaded."),
+             QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
         return search;
     }
     search.found = findWords(program.wordList, upper);
@@ -58,8 +65,10 @@ FinderSearch searchWords(Program& program, const QString& typed)
 
 QString cutSearchText(Program& program, const QString& typed)
 {
-    program.platform.showMessage({QCoreApplication::translate("WordFinderSearch", "Researching is only possible for nine-letter or shorter words."),
-                                  QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
+    program.platform.showMessage(
+        {QCoreApplication::translate("WordFinderSearch",
+                                     "Researching is only possible for nine-letter or shorter words."),
+         QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
     return firstCharacters(typed, MaxSearchLength);
 }
 

@@ -28,7 +28,8 @@ QString wordListPath(const Program& program, const WordListFile& file)
 void reportLoadFailure(Program& program, const ErrorCode& error)
 {
     if (error.number == FileNotFound.number) {
-        const QString text = QCoreApplication::translate("WordListLoading", "Erreur n° %1 - ").arg(error.number) + WordListLoadLocation + LineBreak +
+        const QString text = QCoreApplication::translate("WordListLoading", "Erreur n° %1 - ").arg(error.number) +
+                             WordListLoadLocation + LineBreak +
                              QCoreApplication::translate("WordListLoading", "The dictionary can not be loaded. ");
         program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
         program.wordListMissing = true;

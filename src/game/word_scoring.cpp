@@ -125,7 +125,8 @@ void announceBonus(Program& program, const QString& text)
         return;
     }
     program.platform.showMessage(
-        {text + LineBreak + LineBreak + QCoreApplication::translate("WordScoring", "You just made a worvane. Congratulations !"),
+        {text + LineBreak + LineBreak +
+             QCoreApplication::translate("WordScoring", "You just made a worvane. Congratulations !"),
          QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }
 

@@ -50,7 +50,8 @@ void addCredits(QWidget* window)
     credits->setFrameShape(QFrame::Box);
     credits->setFrameShadow(QFrame::Sunken);
     credits->setGeometry(twipsRect(600, 3250, 4200, 1050));
-    const std::array<QString, 3> roles{QCoreApplication::translate("AboutWindow", "English translation"), QCoreApplication::translate("AboutWindow", "Test software"),
+    const std::array<QString, 3> roles{QCoreApplication::translate("AboutWindow", "English translation"),
+                                       QCoreApplication::translate("AboutWindow", "Test software"),
                                        QCoreApplication::translate("AboutWindow", "Programming")};
     for (int i = 0; i < 3; ++i)
         centredLabel(roles[i], QStringLiteral("LblRole%1").arg(i + 1), credits, 120 + 290 * i, 4200);
@@ -76,8 +77,10 @@ AboutWindow::AboutWindow(QWidget* owner)
     centredLabel(MakerWebAddress, QStringLiteral("LblWeb"), this, 1400)->setStyleSheet(link);
     centredLabel(MakerMailAddress, QStringLiteral("LblMail"), this, 1680)->setStyleSheet(link);
     const std::array<QString, 4> lines{
-        QCoreApplication::translate("AboutWindow", "Worvane software for one or two players."), QCoreApplication::translate("AboutWindow", "Training mode  -  Duplicate mode"),
-        QCoreApplication::translate("AboutWindow", "Word-research  -  Utility program"), QCoreApplication::translate("AboutWindow", "English, french, spanish dictionnary")};
+        QCoreApplication::translate("AboutWindow", "Worvane software for one or two players."),
+        QCoreApplication::translate("AboutWindow", "Training mode  -  Duplicate mode"),
+        QCoreApplication::translate("AboutWindow", "Word-research  -  Utility program"),
+        QCoreApplication::translate("AboutWindow", "English, french, spanish dictionnary")};
     for (int i = 0; i < 4; ++i) centredLabel(lines[i], QStringLiteral("LblLine%1").arg(i + 1), this, 2050 + 280 * i);
     addCredits(this);
 

@@ -83,12 +83,14 @@ void BestPlaysWindow::buildLayout()
     bestLine = line(QStringLiteral("LblBest"), this, {Margin, 150, ContentWidth, 300});
     sevenLine = line(QStringLiteral("LblSeven"), this, {Margin, 450, ContentWidth, 300});
 
-    showButton = button(QCoreApplication::translate("BestPlaysWindow", "Show the plays"), QStringLiteral("CmdShow"), this, {Margin, ButtonTop});
+    showButton = button(QCoreApplication::translate("BestPlaysWindow", "Show the plays"), QStringLiteral("CmdShow"),
+                        this, {Margin, ButtonTop});
     connect(showButton, &QPushButton::clicked, this, [this] {
         focusSink->setFocus();
         showThePlays(this->program);
     });
-    layButton = button(QCoreApplication::translate("BestPlaysWindow", "Lay it"), QStringLiteral("CmdLay"), this, {SecondColumn, ButtonTop});
+    layButton = button(QCoreApplication::translate("BestPlaysWindow", "Lay it"), QStringLiteral("CmdLay"), this,
+                       {SecondColumn, ButtonTop});
     connect(layButton, &QPushButton::clicked, this, [this] {
         focusSink->setFocus();
         layBestPlay(this->program);
@@ -97,8 +99,11 @@ void BestPlaysWindow::buildLayout()
     list = new QTreeWidget(this);
     list->setObjectName(QStringLiteral("LstPlays"));
     list->setGeometry(twipsRect(Margin, ListTop, ContentWidth, ListHeight));
-    list->setHeaderLabels({QCoreApplication::translate("BestPlaysWindow", "Points"), QCoreApplication::translate("BestPlaysWindow", "Word"), QCoreApplication::translate("BestPlaysWindow", "Position"),
-                           QCoreApplication::translate("BestPlaysWindow", "Leave"), QCoreApplication::translate("BestPlaysWindow", "Value")});
+    list->setHeaderLabels({QCoreApplication::translate("BestPlaysWindow", "Points"),
+                           QCoreApplication::translate("BestPlaysWindow", "Word"),
+                           QCoreApplication::translate("BestPlaysWindow", "Position"),
+                           QCoreApplication::translate("BestPlaysWindow", "Leave"),
+                           QCoreApplication::translate("BestPlaysWindow", "Value")});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -121,7 +126,8 @@ void BestPlaysWindow::buildLayout()
     reviewButton = button(QCoreApplication::translate("BestPlaysWindow", "Review"), QStringLiteral("CmdReview"), this,
                           {SecondColumn, ValueTop});
     connect(reviewButton, &QPushButton::clicked, this, &BestPlaysWindow::openReview);
-    QPushButton* exit = button(QCoreApplication::translate("BestPlaysWindow", "Exit"), QStringLiteral("CmdFerme"), this, {SecondColumn, ExitTop});
+    QPushButton* exit = button(QCoreApplication::translate("BestPlaysWindow", "Exit"), QStringLiteral("CmdFerme"), this,
+                               {SecondColumn, ExitTop});
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -137,7 +137,8 @@ QGroupBox* DiagnosticsPanel::addFrame(const QString& name, const QString& captio
 
 void DiagnosticsPanel::buildCounterFrame()
 {
-    QGroupBox* frame = addFrame(QStringLiteral("FraCompteur"), QCoreApplication::translate("DiagnosticsPanel", "Compteur"), {540, 8940}, {2400, 1140});
+    QGroupBox* frame = addFrame(QStringLiteral("FraCompteur"),
+                                QCoreApplication::translate("DiagnosticsPanel", "Compteur"), {540, 8940}, {2400, 1140});
     turnClock = new QLabel(frame);
     turnClock->setGeometry(twipsRect(120, 300, 1000, 255));
     gameClock = new QLabel(frame);
@@ -176,7 +177,9 @@ QLabel* DiagnosticsPanel::addGridLabel(QGroupBox* frame, const QString& prefix, 
 void DiagnosticsPanel::buildMarkGrid()
 {
     const QSize size{2 * 120 + BoardSize * GridStep, 420 + BoardSize * GridStep};
-    QGroupBox* frame = addFrame(QStringLiteral("FraLp"), QCoreApplication::translate("DiagnosticsPanel", "Calcul des points (Lp)"), {6240, 9120}, size);
+    QGroupBox* frame =
+        addFrame(QStringLiteral("FraLp"), QCoreApplication::translate("DiagnosticsPanel", "Calcul des points (Lp)"),
+                 {6240, 9120}, size);
     for (int square = 1; square <= SquareCount; ++square) {
         markLabels[square] = addGridLabel(frame, QStringLiteral("Lp"), square);
         markLabels[square]->setProperty("square", square);
@@ -187,7 +190,9 @@ void DiagnosticsPanel::buildMarkGrid()
 void DiagnosticsPanel::buildValueGrid()
 {
     const QSize size{2 * 120 + BoardSize * GridStep, 420 + BoardSize * GridStep};
-    QGroupBox* frame = addFrame(QStringLiteral("FraLv"), QCoreApplication::translate("DiagnosticsPanel", "Valeur de la lettre  (Lv)"), {9360, 9120}, size);
+    QGroupBox* frame =
+        addFrame(QStringLiteral("FraLv"), QCoreApplication::translate("DiagnosticsPanel", "Valeur de la lettre  (Lv)"),
+                 {9360, 9120}, size);
     for (int square = 1; square <= SquareCount; ++square) {
         valueLabels[square] = addGridLabel(frame, QStringLiteral("Lv"), square);
         setBackground(valueLabels[square], kindColour(kindOf(square)));
@@ -210,13 +215,15 @@ QPushButton* DiagnosticsPanel::addCommand(const QString& name, const QString& ca
 
 void DiagnosticsPanel::buildCommands()
 {
-    controlFrame = addFrame(QStringLiteral("FraControle"), QCoreApplication::translate("DiagnosticsPanel", "Controle"), {4920, 8940},
-                            {CommandWidth + 240, 420 + 8 * CommandHeight});
+    controlFrame = addFrame(QStringLiteral("FraControle"), QCoreApplication::translate("DiagnosticsPanel", "Controle"),
+                            {4920, 8940}, {CommandWidth + 240, 420 + 8 * CommandHeight});
     controlFrame->setEnabled(false);
     controlFrame->hide();
 
-    QPushButton* allTiles = addCommand(QStringLiteral("CmdToutes"), QCoreApplication::translate("DiagnosticsPanel", "Toutes lettres"), 0);
-    QPushButton* rest = addCommand(QStringLiteral("CmdPlacer"), QCoreApplication::translate("DiagnosticsPanel", "Placer reste"), 0);
+    QPushButton* allTiles =
+        addCommand(QStringLiteral("CmdToutes"), QCoreApplication::translate("DiagnosticsPanel", "Toutes lettres"), 0);
+    QPushButton* rest =
+        addCommand(QStringLiteral("CmdPlacer"), QCoreApplication::translate("DiagnosticsPanel", "Placer reste"), 0);
     rest->hide();
     connect(allTiles, &QPushButton::clicked, this, [this, allTiles, rest] {
         allTiles->hide();
@@ -228,13 +235,17 @@ void DiagnosticsPanel::buildCommands()
         allTiles->show();
         layRemainingTiles(program);
     });
-    connect(addCommand(QStringLiteral("CmdRepartir"), QCoreApplication::translate("DiagnosticsPanel", "Repartir jeton"), 1), &QPushButton::clicked, this,
-            [this] { requestFillRacks(program); });
-    connect(addCommand(QStringLiteral("CmdVisibles"), QCoreApplication::translate("DiagnosticsPanel", "Jetons visibles"), 2), &QPushButton::clicked, this,
-            [this] { showAllTilesEnlarged(); });
+    connect(
+        addCommand(QStringLiteral("CmdRepartir"), QCoreApplication::translate("DiagnosticsPanel", "Repartir jeton"), 1),
+        &QPushButton::clicked, this, [this] { requestFillRacks(program); });
+    connect(addCommand(QStringLiteral("CmdVisibles"),
+                       QCoreApplication::translate("DiagnosticsPanel", "Jetons visibles"), 2),
+            &QPushButton::clicked, this, [this] { showAllTilesEnlarged(); });
 
-    QPushButton* maximise = addCommand(QStringLiteral("CmdFenetre2"), QCoreApplication::translate("DiagnosticsPanel", "Fenetre=2"), 3);
-    QPushButton* normal = addCommand(QStringLiteral("CmdFenetre1"), QCoreApplication::translate("DiagnosticsPanel", "Fenetre=1"), 3);
+    QPushButton* maximise =
+        addCommand(QStringLiteral("CmdFenetre2"), QCoreApplication::translate("DiagnosticsPanel", "Fenetre=2"), 3);
+    QPushButton* normal =
+        addCommand(QStringLiteral("CmdFenetre1"), QCoreApplication::translate("DiagnosticsPanel", "Fenetre=1"), 3);
     normal->hide();
     connect(maximise, &QPushButton::clicked, this, [this, maximise, normal] {
         maximise->hide();
@@ -247,14 +258,17 @@ void DiagnosticsPanel::buildCommands()
         setMaximised(false);
     });
 
-    connect(addCommand(QStringLiteral("CmdTexte"), QCoreApplication::translate("DiagnosticsPanel", "Partie en txt"), 4), &QPushButton::clicked, this,
-            [this] { showSavedGameAsText(program); });
-    connect(addCommand(QStringLiteral("CmdBoites"), QCoreApplication::translate("DiagnosticsPanel", "Lettres ds booites"), 5), &QPushButton::clicked, this,
-            [this] { showRackTiles(program); });
-    connect(addCommand(QStringLiteral("CmdCouleurs"), QCoreApplication::translate("DiagnosticsPanel", "Couleurs cases"), 6), &QPushButton::clicked, this,
-            [this] { markTilesBySquareColour(program); });
-    connect(addCommand(QStringLiteral("CmdMots"), QCoreApplication::translate("DiagnosticsPanel", "Controle des mots chargés"), 7), &QPushButton::clicked,
-            this, [this] { showLoadedWords(program); });
+    connect(addCommand(QStringLiteral("CmdTexte"), QCoreApplication::translate("DiagnosticsPanel", "Partie en txt"), 4),
+            &QPushButton::clicked, this, [this] { showSavedGameAsText(program); });
+    connect(addCommand(QStringLiteral("CmdBoites"),
+                       QCoreApplication::translate("DiagnosticsPanel", "Lettres ds booites"), 5),
+            &QPushButton::clicked, this, [this] { showRackTiles(program); });
+    connect(
+        addCommand(QStringLiteral("CmdCouleurs"), QCoreApplication::translate("DiagnosticsPanel", "Couleurs cases"), 6),
+        &QPushButton::clicked, this, [this] { markTilesBySquareColour(program); });
+    connect(addCommand(QStringLiteral("CmdMots"),
+                       QCoreApplication::translate("DiagnosticsPanel", "Controle des mots chargés"), 7),
+            &QPushButton::clicked, this, [this] { showLoadedWords(program); });
 }
 
 void DiagnosticsPanel::displayChanged()

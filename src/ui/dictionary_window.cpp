@@ -67,18 +67,22 @@ void DictionaryWindow::buildLayout()
     wordBox->setGeometry(twipsRect(600, 300, 3000, 380));
     connect(wordBox, &QLineEdit::textChanged, this, &DictionaryWindow::wordChanged);
 
-    firstLine = answerLabel(QCoreApplication::translate("DictionaryWindow", "The word"), QStringLiteral("Lbl0"), this, 850);
+    firstLine =
+        answerLabel(QCoreApplication::translate("DictionaryWindow", "The word"), QStringLiteral("Lbl0"), this, 850);
     answerWord = answerLabel({}, QStringLiteral("LblRes1"), this, 1150);
     QFont bold = answerWord->font();
     bold.setBold(true);
     answerWord->setFont(bold);
-    verdict = answerLabel(QCoreApplication::translate("DictionaryWindow", "exist"), QStringLiteral("LblRes2"), this, 1450);
+    verdict =
+        answerLabel(QCoreApplication::translate("DictionaryWindow", "exist"), QStringLiteral("LblRes2"), this, 1450);
     lastLine = answerLabel({}, QStringLiteral("Lbl1"), this, 1750);
 
-    lookButton = button(QCoreApplication::translate("DictionaryWindow", "Look for"), QStringLiteral("CmdRech"), this, 400);
+    lookButton =
+        button(QCoreApplication::translate("DictionaryWindow", "Look for"), QStringLiteral("CmdRech"), this, 400);
     lookButton->setEnabled(false);
     connect(lookButton, &QPushButton::clicked, this, &DictionaryWindow::lookFor);
-    auto* exitButton = button(QCoreApplication::translate("DictionaryWindow", "Exit"), QStringLiteral("CmdFerme"), this, 2200);
+    auto* exitButton =
+        button(QCoreApplication::translate("DictionaryWindow", "Exit"), QStringLiteral("CmdFerme"), this, 2200);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 }
 

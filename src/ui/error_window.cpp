@@ -71,8 +71,8 @@ void ErrorWindow::buildLayout()
                        QStringLiteral("background: palette(base); color: rgb(128, 0, 0); font: bold 16pt;"));
     band->setAutoFillBackground(true);
     label({}, this, QStringLiteral("LinWhite"), {0, 600, WindowWidth, 20}, QStringLiteral("background: white;"));
-    label(QCoreApplication::translate("ErrorWindow", "Error program"), this, QStringLiteral("Lbl0"), {240, 700, 6120, 300},
-          QStringLiteral("color: red; font-weight: bold;"));
+    label(QCoreApplication::translate("ErrorWindow", "Error program"), this, QStringLiteral("Lbl0"),
+          {240, 700, 6120, 300}, QStringLiteral("color: red; font-weight: bold;"));
 
     report = new QPlainTextEdit(this);
     report->setObjectName(QStringLiteral("T1"));
@@ -83,23 +83,26 @@ void ErrorWindow::buildLayout()
 
     hiddenByDownload = {
         report,
-        label(QCoreApplication::translate("ErrorWindow", "An error happened in the program. If this"), this, QStringLiteral("Lbl5"),
-              {0, 3050, WindowWidth, 250}),
-        label(QCoreApplication::translate("ErrorWindow", "happenes too frequently, and in order to"), this, QStringLiteral("Lbl6"),
-              {0, 3300, WindowWidth, 250}),
-        label(QCoreApplication::translate("ErrorWindow", "improve the software, please let us know."), this, QStringLiteral("Lbl7"),
-              {0, 3550, WindowWidth, 250}),
-        label(MakerWebAddress, this, QStringLiteral("Lab1"), {0, 3950, WindowWidth, 250}, QStringLiteral("color: blue;")),
-        label(MakerMailAddress, this, QStringLiteral("Lab2"), {0, 4200, WindowWidth, 250}, QStringLiteral("color: blue;")),
+        label(QCoreApplication::translate("ErrorWindow", "An error happened in the program. If this"), this,
+              QStringLiteral("Lbl5"), {0, 3050, WindowWidth, 250}),
+        label(QCoreApplication::translate("ErrorWindow", "happenes too frequently, and in order to"), this,
+              QStringLiteral("Lbl6"), {0, 3300, WindowWidth, 250}),
+        label(QCoreApplication::translate("ErrorWindow", "improve the software, please let us know."), this,
+              QStringLiteral("Lbl7"), {0, 3550, WindowWidth, 250}),
+        label(MakerWebAddress, this, QStringLiteral("Lab1"), {0, 3950, WindowWidth, 250},
+              QStringLiteral("color: blue;")),
+        label(MakerMailAddress, this, QStringLiteral("Lab2"), {0, 4200, WindowWidth, 250},
+              QStringLiteral("color: blue;")),
     };
 
     // Takes the focus after a copy; activating it closes the window.
     hiddenButton = button({}, QStringLiteral("CmdHidden"), this, {0, 0, 0, 0});
     connect(hiddenButton, &QPushButton::clicked, this, &QWidget::close);
-    auto* copyButton = button(QCoreApplication::translate("ErrorWindow", "Copy the error message to the clipboard"), QStringLiteral("CmdCopier"),
-                              this, {240, 5100, 6120, 400});
+    auto* copyButton = button(QCoreApplication::translate("ErrorWindow", "Copy the error message to the clipboard"),
+                              QStringLiteral("CmdCopier"), this, {240, 5100, 6120, 400});
     connect(copyButton, &QPushButton::clicked, this, &ErrorWindow::copyReport);
-    exitButton = button(QCoreApplication::translate("ErrorWindow", "Exit"), QStringLiteral("CmdFerme"), this, {2550, 5650, 1500, 400});
+    exitButton = button(QCoreApplication::translate("ErrorWindow", "Exit"), QStringLiteral("CmdFerme"), this,
+                        {2550, 5650, 1500, 400});
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -110,15 +113,18 @@ void ErrorWindow::buildDownloadFrame()
     downloadFrame->setFrameShape(QFrame::StyledPanel);
     downloadFrame->setGeometry(twipsRect(240, 1050, 6120, 3600));
     downloadFrame->hide();
-    label(QCoreApplication::translate("ErrorWindow", "The dictionary can not be loaded."), downloadFrame, QStringLiteral("Lbl2"),
-          {0, 250, 6120, 300}, QStringLiteral("font-weight: bold;"));
-    label(QCoreApplication::translate("ErrorWindow", "Cannot open file Lexfil.ret"), downloadFrame, QStringLiteral("Lbl4"), {0, 650, 6120, 300});
-    downloadButton = button(QCoreApplication::translate("ErrorWindow", "Download file (advisable)"), QStringLiteral("CmdTel"), downloadFrame,
-                            {1000, 1300, 4120, 450});
+    label(QCoreApplication::translate("ErrorWindow", "The dictionary can not be loaded."), downloadFrame,
+          QStringLiteral("Lbl2"), {0, 250, 6120, 300}, QStringLiteral("font-weight: bold;"));
+    label(QCoreApplication::translate("ErrorWindow", "Cannot open file Lexfil.ret"), downloadFrame,
+          QStringLiteral("Lbl4"), {0, 650, 6120, 300});
+    downloadButton = button(QCoreApplication::translate("ErrorWindow", "Download file (advisable)"),
+                            QStringLiteral("CmdTel"), downloadFrame, {1000, 1300, 4120, 450});
     connect(downloadButton, &QPushButton::clicked, this, &ErrorWindow::download);
-    auto* carryOn = button(QCoreApplication::translate("ErrorWindow", "Carry on"), QStringLiteral("CmdAnnule"), downloadFrame, {1000, 2000, 4120, 450});
+    auto* carryOn = button(QCoreApplication::translate("ErrorWindow", "Carry on"), QStringLiteral("CmdAnnule"),
+                           downloadFrame, {1000, 2000, 4120, 450});
     connect(carryOn, &QPushButton::clicked, this, &QWidget::close);
-    auto* quit = button(QCoreApplication::translate("ErrorWindow", "Exit"), QStringLiteral("CmdQuitte"), downloadFrame, {1000, 2700, 4120, 450});
+    auto* quit = button(QCoreApplication::translate("ErrorWindow", "Exit"), QStringLiteral("CmdQuitte"), downloadFrame,
+                        {1000, 2700, 4120, 450});
     connect(quit, &QPushButton::clicked, this, [this] { hooks.endProgram(); });
 }
 

@@ -28,9 +28,10 @@ struct Header {
     int column;
 };
 
-constexpr Header Headers[] = {{QT_TRANSLATE_NOOP("HistoryWindow", "Turn"), 0},   {QT_TRANSLATE_NOOP("HistoryWindow", "Player"), 4},
-                              {QT_TRANSLATE_NOOP("HistoryWindow", "Words"), 15}, {QT_TRANSLATE_NOOP("HistoryWindow", "Points"), 33},
-                              {QT_TRANSLATE_NOOP("HistoryWindow", "Aver."), 39}, {QT_TRANSLATE_NOOP("HistoryWindow", "Time"), 46}};
+constexpr Header Headers[] = {
+    {QT_TRANSLATE_NOOP("HistoryWindow", "Turn"), 0},   {QT_TRANSLATE_NOOP("HistoryWindow", "Player"), 4},
+    {QT_TRANSLATE_NOOP("HistoryWindow", "Words"), 15}, {QT_TRANSLATE_NOOP("HistoryWindow", "Points"), 33},
+    {QT_TRANSLATE_NOOP("HistoryWindow", "Aver."), 39}, {QT_TRANSLATE_NOOP("HistoryWindow", "Time"), 46}};
 
 QFont fixedPitchFont()
 {
@@ -63,12 +64,14 @@ HistoryWindow::HistoryWindow(Program& program, QWidget* owner)
     focusButton = addButton(QStringLiteral("Foc"), QString(), {-2000, -2000, 300, 300});
     connect(focusButton, &QPushButton::clicked, this, &HistoryWindow::hideWindow);
     QPushButton* print =
-        addButton(QStringLiteral("CmdTxt"), QCoreApplication::translate("HistoryWindow", "Print in NotePad"), {600, 5760, 2200, 420});
+        addButton(QStringLiteral("CmdTxt"), QCoreApplication::translate("HistoryWindow", "Print in NotePad"),
+                  {600, 5760, 2200, 420});
     connect(print, &QPushButton::clicked, this, [this] {
         focusButton->setFocus();
         printHistory(this->program);
     });
-    QPushButton* exit = addButton(QStringLiteral("CmdFerme"), QCoreApplication::translate("HistoryWindow", "Exit"), {3290, 5760, 2200, 420});
+    QPushButton* exit = addButton(QStringLiteral("CmdFerme"), QCoreApplication::translate("HistoryWindow", "Exit"),
+                                  {3290, 5760, 2200, 420});
     connect(exit, &QPushButton::clicked, this, &HistoryWindow::hideWindow);
 
     closeOnEscape(this);
@@ -109,7 +112,8 @@ void HistoryWindow::buildHeaders()
                     list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
     edges.push_back(listRight);
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        auto* label = new QLabel(i < std::size(Headers) ? QCoreApplication::translate("HistoryWindow", Headers[i].text) : QString(), this);
+        auto* label = new QLabel(
+            i < std::size(Headers) ? QCoreApplication::translate("HistoryWindow", Headers[i].text) : QString(), this);
         label->setObjectName(QStringLiteral("LblHead") + QString::number(i + 1));
         label->setStyleSheet(QStringLiteral("background: yellow; color: black;"));
         label->setGeometry(edges[i], twipsToPixels(120), edges[i + 1] - edges[i] - 1, twipsToPixels(255));

@@ -229,16 +229,31 @@ void MainWindow::buildCommands()
         QRect twips;
     };
     const Command table[] = {
-        {GameCommand::CountPoints, "CmdPoint", QT_TRANSLATE_NOOP("MainWindow", "Count the points"),
-         QT_TRANSLATE_NOOP("MainWindow", "Count the points of the turn"), {8640, 4440, 2295, 435}},
-        {GameCommand::TradeLetters, "CmdEchange", QT_TRANSLATE_NOOP("MainWindow", "Trade letters off"),
-         QT_TRANSLATE_NOOP("MainWindow", "Select the letters you want to trade off"), {9810, 5040, 1815, 375}},
-        {GameCommand::SkipTurn, "CmdPasse", QT_TRANSLATE_NOOP("MainWindow", "Skip your turn"),
-         QT_TRANSLATE_NOOP("MainWindow", "Skip your turn"), {7950, 5460, 1815, 375}},
-        {GameCommand::RemainingLetters, "CmdReste", QT_TRANSLATE_NOOP("MainWindow", "Remaining letters"),
-         QT_TRANSLATE_NOOP("MainWindow", "Letters in bag"), {9810, 5460, 1815, 375}},
-        {GameCommand::ReturnTiles, "CmdRange", QT_TRANSLATE_NOOP("MainWindow", "Letters on the rack"),
-         QT_TRANSLATE_NOOP("MainWindow", "Range used letters"), {7950, 5880, 1815, 375}},
+        {GameCommand::CountPoints,
+         "CmdPoint",
+         QT_TRANSLATE_NOOP("MainWindow", "Count the points"),
+         QT_TRANSLATE_NOOP("MainWindow", "Count the points of the turn"),
+         {8640, 4440, 2295, 435}},
+        {GameCommand::TradeLetters,
+         "CmdEchange",
+         QT_TRANSLATE_NOOP("MainWindow", "Trade letters off"),
+         QT_TRANSLATE_NOOP("MainWindow", "Select the letters you want to trade off"),
+         {9810, 5040, 1815, 375}},
+        {GameCommand::SkipTurn,
+         "CmdPasse",
+         QT_TRANSLATE_NOOP("MainWindow", "Skip your turn"),
+         QT_TRANSLATE_NOOP("MainWindow", "Skip your turn"),
+         {7950, 5460, 1815, 375}},
+        {GameCommand::RemainingLetters,
+         "CmdReste",
+         QT_TRANSLATE_NOOP("MainWindow", "Remaining letters"),
+         QT_TRANSLATE_NOOP("MainWindow", "Letters in bag"),
+         {9810, 5460, 1815, 375}},
+        {GameCommand::ReturnTiles,
+         "CmdRange",
+         QT_TRANSLATE_NOOP("MainWindow", "Letters on the rack"),
+         QT_TRANSLATE_NOOP("MainWindow", "Range used letters"),
+         {7950, 5880, 1815, 375}},
     };
     for (const Command& c : table)
         commands[static_cast<int>(c.command)] =
@@ -246,10 +261,12 @@ void MainWindow::buildCommands()
                       QCoreApplication::translate("MainWindow", c.tooltip), c.twips);
 
     QPushButton* newGameButton =
-        addButton(QStringLiteral("CmdNew"), QCoreApplication::translate("MainWindow", "New game"), QCoreApplication::translate("MainWindow", "Start a new game"), {7950, 5040, 1815, 375});
+        addButton(QStringLiteral("CmdNew"), QCoreApplication::translate("MainWindow", "New game"),
+                  QCoreApplication::translate("MainWindow", "Start a new game"), {7950, 5040, 1815, 375});
     connect(newGameButton, &QPushButton::clicked, this, [this] { newGame(program); });
     QPushButton* historyButton =
-        addButton(QStringLiteral("CmdRecap1"), QCoreApplication::translate("MainWindow", "History"), QCoreApplication::translate("MainWindow", "Game history"), {9810, 5880, 1815, 375});
+        addButton(QStringLiteral("CmdRecap1"), QCoreApplication::translate("MainWindow", "History"),
+                  QCoreApplication::translate("MainWindow", "Game history"), {9810, 5880, 1815, 375});
     connect(historyButton, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         HistoryWindow::showFor(program, this);
@@ -266,46 +283,57 @@ void MainWindow::buildCommands()
 
 void MainWindow::buildTools()
 {
-    addLabel(QStringLiteral("LblTools"), QCoreApplication::translate("MainWindow", "Tools"), {8100, 6360, 1300, CellHeight}, White);
-    addLabel(QStringLiteral("LblGames"), QCoreApplication::translate("MainWindow", "Games"), {9960, 6360, 1300, CellHeight}, White);
-    addLabel(QStringLiteral("LblProgram"), QCoreApplication::translate("MainWindow", "Program"), {8820, 7200, 1300, CellHeight}, White);
-    QPushButton* finder =
-        addIcon("CmdCherche", "system-search", "word-finder", QCoreApplication::translate("MainWindow", "All words possible"), {8100, 6660});
+    addLabel(QStringLiteral("LblTools"), QCoreApplication::translate("MainWindow", "Tools"),
+             {8100, 6360, 1300, CellHeight}, White);
+    addLabel(QStringLiteral("LblGames"), QCoreApplication::translate("MainWindow", "Games"),
+             {9960, 6360, 1300, CellHeight}, White);
+    addLabel(QStringLiteral("LblProgram"), QCoreApplication::translate("MainWindow", "Program"),
+             {8820, 7200, 1300, CellHeight}, White);
+    QPushButton* finder = addIcon("CmdCherche", "system-search", "word-finder",
+                                  QCoreApplication::translate("MainWindow", "All words possible"), {8100, 6660});
     connect(finder, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         if (program.shell) program.shell->openWordFinder();
     });
-    QPushButton* dictionary =
-        addIcon("CmdDico", "accessories-dictionary", "dictionary", QCoreApplication::translate("MainWindow", "Dictionary"), {8640, 6660});
+    QPushButton* dictionary = addIcon("CmdDico", "accessories-dictionary", "dictionary",
+                                      QCoreApplication::translate("MainWindow", "Dictionary"), {8640, 6660});
     connect(dictionary, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         if (program.shell) program.shell->openDictionary();
     });
-    QPushButton* scores = addIcon("CmdMeilleur", "", "high-scores", QCoreApplication::translate("MainWindow", "The high scores"), {9180, 6660});
+    QPushButton* scores = addIcon("CmdMeilleur", "", "high-scores",
+                                  QCoreApplication::translate("MainWindow", "The high scores"), {9180, 6660});
     connect(scores, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         showScoresWindow(program, this);
     });
-    QPushButton* open = addIcon("CmdOuvre", "document-open", "open-game", QCoreApplication::translate("MainWindow", "Open a saved game"), {9960, 6660});
+    QPushButton* open = addIcon("CmdOuvre", "document-open", "open-game",
+                                QCoreApplication::translate("MainWindow", "Open a saved game"), {9960, 6660});
     connect(open, &QPushButton::clicked, this, [this] { openGame(program); });
-    QPushButton* save = addIcon("CmdEnreg", "document-save", "save-game", QCoreApplication::translate("MainWindow", "Save game"), {10500, 6660});
+    QPushButton* save = addIcon("CmdEnreg", "document-save", "save-game",
+                                QCoreApplication::translate("MainWindow", "Save game"), {10500, 6660});
     commands[static_cast<int>(GameCommand::SaveGame)] = save;
     connect(save, &QPushButton::clicked, this, [this] { saveGame(program); });
-    QPushButton* remove = addIcon("CmdSupp", "edit-delete", "delete-game", QCoreApplication::translate("MainWindow", "Delete"), {11040, 6660});
+    QPushButton* remove = addIcon("CmdSupp", "edit-delete", "delete-game",
+                                  QCoreApplication::translate("MainWindow", "Delete"), {11040, 6660});
     connect(remove, &QPushButton::clicked, this, [this] { deleteSavedGame(program); });
-    QPushButton* options = addIcon("CmdOp", "preferences-system", "options", QCoreApplication::translate("MainWindow", "Options"), {8820, 7500});
+    QPushButton* options = addIcon("CmdOp", "preferences-system", "options",
+                                   QCoreApplication::translate("MainWindow", "Options"), {8820, 7500});
     connect(options, &QPushButton::clicked, this, [this] { showOptionsWindow(program, this); });
-    QPushButton* about = addIcon("CmdAp", "help-about", "about", QCoreApplication::translate("MainWindow", "About Vorbix"), {9360, 7500});
+    QPushButton* about = addIcon("CmdAp", "help-about", "about",
+                                 QCoreApplication::translate("MainWindow", "About Vorbix"), {9360, 7500});
     connect(about, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         showAboutWindow(this);
     });
-    QPushButton* links = addIcon("CmdLinks", "web-browser", "links", QCoreApplication::translate("MainWindow", "Links to worvane"), {9900, 7500});
+    QPushButton* links = addIcon("CmdLinks", "web-browser", "links",
+                                 QCoreApplication::translate("MainWindow", "Links to worvane"), {9900, 7500});
     connect(links, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         openLinksPage(program);
     });
-    QPushButton* exit = addIcon("CmdQuitte", "application-exit", "exit", QCoreApplication::translate("MainWindow", "Exit"), {10440, 7500});
+    QPushButton* exit = addIcon("CmdQuitte", "application-exit", "exit",
+                                QCoreApplication::translate("MainWindow", "Exit"), {10440, 7500});
     connect(exit, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         close();
@@ -468,7 +496,8 @@ void MainWindow::displayChanged()
     setWhole("LblNJ22", game.player2.name, bold(font()));
     // The computer's row tells at which level it plays.
     const QString computer = computerTitle(game);
-    findChild<QLabel*>(QStringLiteral("LblNJ22"))->setToolTip(computer.isEmpty() ? QCoreApplication::translate("MainWindow", "Player's name") : computer);
+    findChild<QLabel*>(QStringLiteral("LblNJ22"))
+        ->setToolTip(computer.isEmpty() ? QCoreApplication::translate("MainWindow", "Player's name") : computer);
     setWhole("LblTotJ2", QString::number(game.player2.score), font());
     set("LblLJ2", shownRackLetters(program, 2));
     set("LblMoyJ2", game.player2.average);

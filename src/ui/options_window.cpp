@@ -120,8 +120,12 @@ void OptionsWindow::command(const std::function<void()>& work)
 
 void OptionsWindow::buildColours()
 {
-    QGroupBox* frame = addFrame(QStringLiteral("FraColour"), QCoreApplication::translate("OptionsWindow", "Color of the board"), {120, 120, 4560, 1500});
-    const std::array<QString, 4> captions{QCoreApplication::translate("OptionsWindow", "Grey green"), QCoreApplication::translate("OptionsWindow", "Grey"), QCoreApplication::translate("OptionsWindow", "Green"),
+    QGroupBox* frame =
+        addFrame(QStringLiteral("FraColour"), QCoreApplication::translate("OptionsWindow", "Color of the board"),
+                 {120, 120, 4560, 1500});
+    const std::array<QString, 4> captions{QCoreApplication::translate("OptionsWindow", "Grey green"),
+                                          QCoreApplication::translate("OptionsWindow", "Grey"),
+                                          QCoreApplication::translate("OptionsWindow", "Green"),
                                           QCoreApplication::translate("OptionsWindow", "Blue")};
     for (int i = 0; i < 4; ++i) {
         colours[i] = addChoice<QRadioButton>(frame, QStringLiteral("Opt%1").arg(i + 1), captions[i], {240, 300 + 285 * i}, 3000);
@@ -131,24 +135,33 @@ void OptionsWindow::buildColours()
 
 void OptionsWindow::buildWordChecking()
 {
-    QGroupBox* frame = addFrame(QStringLiteral("FraDico"), QCoreApplication::translate("OptionsWindow", "Words checking"), {4800, 120, 4800, 2160});
+    QGroupBox* frame =
+        addFrame(QStringLiteral("FraDico"), QCoreApplication::translate("OptionsWindow", "Words checking"),
+                 {4800, 120, 4800, 2160});
     const std::array<QString, 5> lines{
-        QCoreApplication::translate("OptionsWindow", "When a player suggests a word, the program"), QCoreApplication::translate("OptionsWindow", "checks automatically that it exists. If it is not"),
-        QCoreApplication::translate("OptionsWindow", "in the dictionnary, it tells the players the"), QCoreApplication::translate("OptionsWindow", "word is not valid. To cancel this control,"),
+        QCoreApplication::translate("OptionsWindow", "When a player suggests a word, the program"),
+        QCoreApplication::translate("OptionsWindow", "checks automatically that it exists. If it is not"),
+        QCoreApplication::translate("OptionsWindow", "in the dictionnary, it tells the players the"),
+        QCoreApplication::translate("OptionsWindow", "word is not valid. To cancel this control,"),
         QCoreApplication::translate("OptionsWindow", "please check the  box below.")};
     for (int i = 0; i < 5; ++i) addText(frame, lines[i], {180, 300 + 240 * i, 4500, 240});
-    checkingBox = addChoice<QCheckBox>(frame, QStringLiteral("ChkDico"), QCoreApplication::translate("OptionsWindow", "Cancel the words checking"), {180, 1680}, 3600);
+    checkingBox = addChoice<QCheckBox>(frame, QStringLiteral("ChkDico"),
+                                       QCoreApplication::translate("OptionsWindow", "Cancel the words checking"),
+                                       {180, 1680}, 3600);
     connect(checkingBox, &QCheckBox::clicked, this,
             [this](bool ticked) { command([this, ticked] { cancelWordChecking(program, form, ticked); }); });
 }
 
 void OptionsWindow::buildTiming()
 {
-    QGroupBox* frame = addFrame(QStringLiteral("FraTiming"), QCoreApplication::translate("OptionsWindow", "Timing"), {120, 1740, 4560, 2160});
-    timingBox = addChoice<QCheckBox>(frame, QStringLiteral("Chk2"), QCoreApplication::translate("OptionsWindow", "Timing on/off"), {240, 300}, 2400);
+    QGroupBox* frame = addFrame(QStringLiteral("FraTiming"), QCoreApplication::translate("OptionsWindow", "Timing"),
+                                {120, 1740, 4560, 2160});
+    timingBox = addChoice<QCheckBox>(frame, QStringLiteral("Chk2"),
+                                     QCoreApplication::translate("OptionsWindow", "Timing on/off"), {240, 300}, 2400);
     connect(timingBox, &QCheckBox::clicked, this, [this](bool ticked) { command([this, ticked] { tickTiming(form, ticked); }); });
 
-    const std::array<QString, 2> rows{QCoreApplication::translate("OptionsWindow", "1st  reminder to"), QCoreApplication::translate("OptionsWindow", "2nd reminder to")};
+    const std::array<QString, 2> rows{QCoreApplication::translate("OptionsWindow", "1st  reminder to"),
+                                      QCoreApplication::translate("OptionsWindow", "2nd reminder to")};
     const std::array<QString, 2> letters{QStringLiteral("A"), QStringLiteral("B")};
     for (int row = 0; row < 2; ++row) {
         const int top = 700 + 400 * row;
@@ -168,17 +181,22 @@ void OptionsWindow::buildTiming()
         }
     }
 
-    soundBox = addChoice<QCheckBox>(frame, QStringLiteral("Chk3"), QCoreApplication::translate("OptionsWindow", "Sound reminders on/off"), {240, 1560}, 2400);
+    soundBox =
+        addChoice<QCheckBox>(frame, QStringLiteral("Chk3"),
+                             QCoreApplication::translate("OptionsWindow", "Sound reminders on/off"), {240, 1560}, 2400);
     connect(soundBox, &QCheckBox::clicked, this,
             [this](bool ticked) { command([this, ticked] { tickSound(program, form, ticked); }); });
-    QPushButton* listen = placedButton(QCoreApplication::translate("OptionsWindow", "Listen"), QStringLiteral("CmdSon"), frame, {3120, 1500, 1080, 375});
+    QPushButton* listen = placedButton(QCoreApplication::translate("OptionsWindow", "Listen"), QStringLiteral("CmdSon"),
+                                       frame, {3120, 1500, 1080, 375});
     connect(listen, &QPushButton::clicked, this, [this] { command([this] { playReminderSound(program); }); });
 }
 
 void OptionsWindow::buildBonus()
 {
-    QGroupBox* frame = addFrame(QStringLiteral("FraWorvane"), QCoreApplication::translate("OptionsWindow", "Worvane"), {120, 4020, 4560, 840});
-    addText(frame, QCoreApplication::translate("OptionsWindow", "The 7 letter words have a bonus of"), {240, 360, 3300, LineHeight});
+    QGroupBox* frame = addFrame(QStringLiteral("FraWorvane"), QCoreApplication::translate("OptionsWindow", "Worvane"),
+                                {120, 4020, 4560, 840});
+    addText(frame, QCoreApplication::translate("OptionsWindow", "The 7 letter words have a bonus of"),
+            {240, 360, 3300, LineHeight});
     QPushButton* down = addStepButton(frame, QStringLiteral("CmdBonus1"), false, {3560, 360});
     bonusBox = addValueBox(frame, QStringLiteral("LblBonus"), {3840, 360});
     QPushButton* up = addStepButton(frame, QStringLiteral("CmdBonus2"), true, {4260, 360});
@@ -188,13 +206,15 @@ void OptionsWindow::buildBonus()
 
 void OptionsWindow::buildWordLists()
 {
-    QGroupBox* frame = addFrame(QStringLiteral("FraDic"), QCoreApplication::translate("OptionsWindow", "Dictionnary"), {4800, 2400, 4800, 2460});
+    QGroupBox* frame = addFrame(QStringLiteral("FraDic"), QCoreApplication::translate("OptionsWindow", "Dictionnary"),
+                                {4800, 2400, 4800, 2460});
     addText(frame, QCoreApplication::translate("OptionsWindow", "Dictionnary in"), {180, 300, 1500, LineHeight});
     addText(frame, QCoreApplication::translate("OptionsWindow", "use: "), {180, 560, 500, LineHeight});
     listInUse = addText(frame, QString(), {700, 560, 1500, LineHeight}, QStringLiteral("LblDic"));
     listInUse->setStyleSheet(QStringLiteral("font-weight: bold;"));
     addText(frame, QCoreApplication::translate("OptionsWindow", " Choose a dictionnary"), {180, 900, 3000, LineHeight});
-    const std::array<QString, 3> captions{QCoreApplication::translate("OptionsWindow", " English  62180 words"), QCoreApplication::translate("OptionsWindow", "French 364370 words"),
+    const std::array<QString, 3> captions{QCoreApplication::translate("OptionsWindow", " English  62180 words"),
+                                          QCoreApplication::translate("OptionsWindow", "French 364370 words"),
                                           QCoreApplication::translate("OptionsWindow", " Spanish  13230 words")};
     for (int i = 0; i < 3; ++i) {
         listButtons[i] = placedButton(captions[i], QStringLiteral("CmdDico%1").arg(i + 1), frame, {900, 1200 + 420 * i, 3000, 375});
@@ -205,9 +225,11 @@ void OptionsWindow::buildWordLists()
 
 void OptionsWindow::buildBottomButtons()
 {
-    QPushButton* defaults = placedButton(QCoreApplication::translate("OptionsWindow", "Default option"), QStringLiteral("CmdDef"), this, {1560, 5100, 2400, 420});
+    QPushButton* defaults = placedButton(QCoreApplication::translate("OptionsWindow", "Default option"),
+                                         QStringLiteral("CmdDef"), this, {1560, 5100, 2400, 420});
     connect(defaults, &QPushButton::clicked, this, [this] { command([this] { restoreDefaultOptions(program, form); }); });
-    QPushButton* exit = placedButton(QCoreApplication::translate("OptionsWindow", "Exit"), QStringLiteral("CmdFerme"), this, {5760, 5100, 2400, 420});
+    QPushButton* exit = placedButton(QCoreApplication::translate("OptionsWindow", "Exit"), QStringLiteral("CmdFerme"),
+                                     this, {5760, 5100, 2400, 420});
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 }
 

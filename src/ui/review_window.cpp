@@ -43,8 +43,12 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner) : QWidget(o
     setAttribute(Qt::WA_DeleteOnClose);
     list = new QTreeWidget(this);
     list->setObjectName(QStringLiteral("LstReview"));
-    list->setHeaderLabels({QCoreApplication::translate("ReviewWindow", "Turn"), QCoreApplication::translate("ReviewWindow", "Player"), QCoreApplication::translate("ReviewWindow", "Play"), QCoreApplication::translate("ReviewWindow", "Points"),
-                           QCoreApplication::translate("ReviewWindow", "Best by points"), QCoreApplication::translate("ReviewWindow", "Best by value"), QCoreApplication::translate("ReviewWindow", "Left")});
+    list->setHeaderLabels(
+        {QCoreApplication::translate("ReviewWindow", "Turn"), QCoreApplication::translate("ReviewWindow", "Player"),
+         QCoreApplication::translate("ReviewWindow", "Play"), QCoreApplication::translate("ReviewWindow", "Points"),
+         QCoreApplication::translate("ReviewWindow", "Best by points"),
+         QCoreApplication::translate("ReviewWindow", "Best by value"),
+         QCoreApplication::translate("ReviewWindow", "Left")});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->header()->setSectionsMovable(false);

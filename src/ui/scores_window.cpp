@@ -116,8 +116,12 @@ void ScoresWindow::buildHeaders()
         // The character of the display line that the header stands over.
         int column;
     };
-    const Header headers[] = {{"LblDate", QT_TRANSLATE_NOOP("ScoresWindow", "Date"), 5},     {"LblTime", QT_TRANSLATE_NOOP("ScoresWindow", "Time"), 15},    {"LblPlayer", QT_TRANSLATE_NOOP("ScoresWindow", "Player"), 23},
-                              {"LblPoints", QT_TRANSLATE_NOOP("ScoresWindow", "Points"), 36}, {"LblAverage", QT_TRANSLATE_NOOP("ScoresWindow", "Average"), 42}, {"LblDurat", QT_TRANSLATE_NOOP("ScoresWindow", "Durat."), 50},
+    const Header headers[] = {{"LblDate", QT_TRANSLATE_NOOP("ScoresWindow", "Date"), 5},
+                              {"LblTime", QT_TRANSLATE_NOOP("ScoresWindow", "Time"), 15},
+                              {"LblPlayer", QT_TRANSLATE_NOOP("ScoresWindow", "Player"), 23},
+                              {"LblPoints", QT_TRANSLATE_NOOP("ScoresWindow", "Points"), 36},
+                              {"LblAverage", QT_TRANSLATE_NOOP("ScoresWindow", "Average"), 42},
+                              {"LblDurat", QT_TRANSLATE_NOOP("ScoresWindow", "Durat."), 50},
                               {"LblType", QT_TRANSLATE_NOOP("ScoresWindow", "Type of game"), 56}};
     const QFontMetrics metrics(tableFont());
     const int textLeft = cover->x() + cover->frameWidth() + 3;
@@ -135,7 +139,8 @@ void ScoresWindow::buildButtons()
     frame->setObjectName(QStringLiteral("Fra1"));
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(twipsRect(ListLeft, FrameTop, ListWidth, 615));
-    const std::array<QString, 3> captions{QCoreApplication::translate("ScoresWindow", "Training mode"), QCoreApplication::translate("ScoresWindow", "Classic mode"),
+    const std::array<QString, 3> captions{QCoreApplication::translate("ScoresWindow", "Training mode"),
+                                          QCoreApplication::translate("ScoresWindow", "Classic mode"),
                                           QCoreApplication::translate("ScoresWindow", "Duplicate mode")};
     for (GameMode mode : Modes) {
         const int index = static_cast<int>(mode) - 1;
@@ -146,7 +151,8 @@ void ScoresWindow::buildButtons()
     deleteButton = button(QCoreApplication::translate("ScoresWindow", "Delete"), QStringLiteral("CmdEff"), frame, 4800);
     deleteButton->setEnabled(false);
     connect(deleteButton, &QPushButton::clicked, this, &ScoresWindow::deleteShown);
-    auto* exitButton = button(QCoreApplication::translate("ScoresWindow", "Exit"), QStringLiteral("CmdFerme"), frame, 6360, 1335);
+    auto* exitButton =
+        button(QCoreApplication::translate("ScoresWindow", "Exit"), QStringLiteral("CmdFerme"), frame, 6360, 1335);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::close);
 
     // Outside the visible area: takes the focus after each command, and Enter closes the window.

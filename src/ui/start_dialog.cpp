@@ -78,13 +78,17 @@ void StartDialog::buildLayout()
     auto* logo = label(QStringLiteral("Vorbix"), this, {0, 0, DialogWidth, 800}, Qt::AlignHCenter);
     logo->setAutoFillBackground(true);
     logo->setStyleSheet(QStringLiteral("background: #808000; color: #ffd700; font: bold 26pt;"));
-    label(QCoreApplication::translate("StartDialog", "Please  select  a  type  of  game"), this, {0, 900, DialogWidth, 300}, Qt::AlignHCenter);
+    label(QCoreApplication::translate("StartDialog", "Please  select  a  type  of  game"), this,
+          {0, 900, DialogWidth, 300}, Qt::AlignHCenter);
 
-    const std::array<QString, 3> captions{QCoreApplication::translate("StartDialog", "Training"), QCoreApplication::translate("StartDialog", "Classical"),
+    const std::array<QString, 3> captions{QCoreApplication::translate("StartDialog", "Training"),
+                                          QCoreApplication::translate("StartDialog", "Classical"),
                                           QCoreApplication::translate("StartDialog", "Duplicate")};
-    const std::array<QString, 3> tooltips{QCoreApplication::translate("StartDialog", "Training") + NoBreakSpace + QCoreApplication::translate("StartDialog", ": solo game"),
-                                          QCoreApplication::translate("StartDialog", "Classic: two players"),
-                                          QCoreApplication::translate("StartDialog", "Duplicate: all players have the same letters")};
+    const std::array<QString, 3> tooltips{
+        QCoreApplication::translate("StartDialog", "Training") + NoBreakSpace +
+            QCoreApplication::translate("StartDialog", ": solo game"),
+        QCoreApplication::translate("StartDialog", "Classic: two players"),
+        QCoreApplication::translate("StartDialog", "Duplicate: all players have the same letters")};
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         modeButtons[i] = new QRadioButton(captions[i], this);
@@ -100,20 +104,26 @@ void StartDialog::buildLayout()
     description->setObjectName(QStringLiteral("FraDescription"));
     description->setFrameShape(QFrame::StyledPanel);
     description->setGeometry(twipsRect(150, 1800, 5400, 1300));
-    label(QCoreApplication::translate("StartDialog", "Worvane is a game that consists in forming words that are"), description,
-          {0, 250, 5400, 300}, Qt::AlignHCenter);
-    label(QCoreApplication::translate("StartDialog", "intersected on a grid with letters that have different values.avec des lettres de valeurs "
-                         "différentes."),
+    label(QCoreApplication::translate("StartDialog", "Worvane is a game that consists in forming words that are"),
+          description, {0, 250, 5400, 300}, Qt::AlignHCenter);
+    label(QCoreApplication::translate(
+              "StartDialog",
+              "intersected on a grid with letters that have different values.avec des lettres de valeurs "
+              "différentes."),
           description, {0, 650, 5400, 300}, Qt::AlignHCenter);
 
-    modePanels[0] = buildModePanel(GameMode::Training, QCoreApplication::translate("StartDialog", "Training, one player"));
-    modePanels[1] = buildModePanel(GameMode::Classic, QCoreApplication::translate("StartDialog", "Classical, two players"));
-    modePanels[2] = buildModePanel(GameMode::Duplicate, QCoreApplication::translate("StartDialog", "Duplicate, two players"));
+    modePanels[0] =
+        buildModePanel(GameMode::Training, QCoreApplication::translate("StartDialog", "Training, one player"));
+    modePanels[1] =
+        buildModePanel(GameMode::Classic, QCoreApplication::translate("StartDialog", "Classical, two players"));
+    modePanels[2] =
+        buildModePanel(GameMode::Duplicate, QCoreApplication::translate("StartDialog", "Duplicate, two players"));
 
     infoButton = placedButton(QStringLiteral("Info"), QStringLiteral("CmdInfo"), this, {300, 3200, 1300, 375});
     infoButton->setToolTip(QCoreApplication::translate("StartDialog", "More information"));
     connect(infoButton, &QPushButton::clicked, this, &StartDialog::showInfo);
-    exitButton = placedButton(QCoreApplication::translate("StartDialog", "Exit"), QStringLiteral("CmdExit"), this, {4080, 3200, 1300, 375});
+    exitButton = placedButton(QCoreApplication::translate("StartDialog", "Exit"), QStringLiteral("CmdExit"), this,
+                              {4080, 3200, 1300, 375});
     exitButton->setToolTip(QCoreApplication::translate("StartDialog", "Exit game"));
     // Ends the program at once: nothing is asked and nothing is written.
     connect(exitButton, &QPushButton::clicked, qApp, &QApplication::quit);
@@ -132,7 +142,8 @@ QFrame* StartDialog::buildModePanel(GameMode mode, const QString& title)
     const bool two = hasSecondPlayer(mode);
     // The Classic rows stand closer, to leave room for the computer's tick.
     const int rowGap = mode == GameMode::Classic ? 700 : 800;
-    const std::array<QString, 2> prompts{two ? QCoreApplication::translate("StartDialog", "First player's name") : QCoreApplication::translate("StartDialog", "What is your name ?"),
+    const std::array<QString, 2> prompts{two ? QCoreApplication::translate("StartDialog", "First player's name")
+                                             : QCoreApplication::translate("StartDialog", "What is your name ?"),
                                          QCoreApplication::translate("StartDialog", "Second player's name")};
     for (int box = 0; box < (two ? 2 : 1); ++box) {
         label(prompts[box], panel, {600, 500 + rowGap * box, 4200, 300});
@@ -142,8 +153,8 @@ QFrame* StartDialog::buildModePanel(GameMode mode, const QString& title)
         name->setValidator(new NameValidator(name));
         nameBoxesOfMode[index][box] = name;
     }
-    auto* playButton = placedButton(QCoreApplication::translate("StartDialog", "Play . . ."), QStringLiteral("CmdPlay%1").arg(index + 1), panel,
-                              {1900, 2150, 1600, 400});
+    auto* playButton = placedButton(QCoreApplication::translate("StartDialog", "Play . . ."),
+                                    QStringLiteral("CmdPlay%1").arg(index + 1), panel, {1900, 2150, 1600, 400});
     connect(playButton, &QPushButton::clicked, this, [this, mode] { play(mode); });
     if (mode == GameMode::Classic) addComputerChoice(panel, playButton);
     // Enter in a name box presses "Play . . ." of its panel.
@@ -225,10 +236,12 @@ QString StartDialog::infoText()
         QString(),
         QCoreApplication::translate("StartDialog", "You have tree modes of play :  "),
         QString(),
-        QCoreApplication::translate("StartDialog", "TRAINING") + NoBreakSpace + QCoreApplication::translate("StartDialog", ": one player plays all turns trying to get the     "),
+        QCoreApplication::translate("StartDialog", "TRAINING") + NoBreakSpace +
+            QCoreApplication::translate("StartDialog", ": one player plays all turns trying to get the     "),
         QCoreApplication::translate("StartDialog", " highest scoring game."),
         QString(),
-        QCoreApplication::translate("StartDialog", "CLASSIC ") + NoBreakSpace + QCoreApplication::translate("StartDialog", ": traditional game of crosswords. Players have"),
+        QCoreApplication::translate("StartDialog", "CLASSIC ") + NoBreakSpace +
+            QCoreApplication::translate("StartDialog", ": traditional game of crosswords. Players have"),
         QCoreApplication::translate("StartDialog", "different letters and play at their turn."),
         QString(),
         QCoreApplication::translate("StartDialog", "DUPLICATE: all players have the same letters on board"),

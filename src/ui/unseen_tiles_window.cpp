@@ -32,7 +32,10 @@ void UnseenTilesWindow::gameChanged()
     if (!program.game) return;
     const UnseenTiles unseen = unseenTiles(*program.game);
     letters->setText(letterCounts(unseen));
-    totals->setText(QCoreApplication::translate("UnseenTilesWindow", "Vowels %1, consonants %2, bag %3").arg(unseen.vowels).arg(unseen.consonants).arg(unseen.bag));
+    totals->setText(QCoreApplication::translate("UnseenTilesWindow", "Vowels %1, consonants %2, bag %3")
+                        .arg(unseen.vowels)
+                        .arg(unseen.consonants)
+                        .arg(unseen.bag));
 }
 
 }  // namespace vorbix

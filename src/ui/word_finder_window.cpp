@@ -143,7 +143,8 @@ void WordFinderWindow::buildSearchPanel(int left)
     lengthLabel = label(QStringLiteral("0"), QStringLiteral("LblLen"), this, {left + 1450, ColumnTop + 150, 450, 400},
                         QStringLiteral("font-weight: bold;"));
 
-    lookButton = button(QCoreApplication::translate("WordFinderWindow", "Look for"), QStringLiteral("CmdRech"), this, {left, 1200, PanelWidth, 450});
+    lookButton = button(QCoreApplication::translate("WordFinderWindow", "Look for"), QStringLiteral("CmdRech"), this,
+                        {left, 1200, PanelWidth, 450});
     lookButton->setEnabled(false);
     connect(lookButton, &QPushButton::clicked, this, &WordFinderWindow::lookFor);
     auto* infoButton = button(QStringLiteral("Info"), QStringLiteral("CmdInfo"), this, {left, 1800, PanelWidth, 450});
@@ -210,9 +211,11 @@ void WordFinderWindow::showFound(const FoundWords& found)
 void WordFinderWindow::showInfo()
 {
     focusSink->setFocus();
-    program.platform.showMessage({QCoreApplication::translate("WordFinderWindow", "Use this utilitary to look for the words that can be made with the "
-                                                 "letters of another word (two to nine letters)."),
-                                  QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
+    program.platform.showMessage(
+        {QCoreApplication::translate("WordFinderWindow",
+                                     "Use this utilitary to look for the words that can be made with the "
+                                     "letters of another word (two to nine letters)."),
+         QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }
 
 void WordFinderWindow::closeEvent(QCloseEvent* event)

@@ -42,7 +42,10 @@ class TranslatedWindowsTest : public ScriptedProgramTest {
         QStringList cut;
         const auto check = [&](QWidget* widget, const QString& text, int needed, int room) {
             if (widget->isVisibleTo(window) && needed > room)
-                cut << QStringLiteral("%1 \"%2\": %3 pixels for %4").arg(widget->objectName(), text).arg(room).arg(needed);
+                cut << QStringLiteral("%1 \"%2\": %3 pixels for %4")
+                           .arg(widget->objectName(), text)
+                           .arg(room)
+                           .arg(needed);
         };
         for (QLabel* label : window->findChildren<QLabel*>()) {
             if (label->wordWrap() || Qt::mightBeRichText(label->text())) continue;
@@ -78,7 +81,8 @@ class TranslatedWindowsTest : public ScriptedProgramTest {
     MainWindow* openMain(GameMode mode)
     {
         if (mode == GameMode::Classic) platform->queueAnswer(MessageAnswer::Ok);
-        mainWindow = std::make_unique<MainWindow>(*program, GameStart{mode, QStringLiteral("Anne"), QStringLiteral("Bob"), 1});
+        mainWindow =
+            std::make_unique<MainWindow>(*program, GameStart{mode, QStringLiteral("Anne"), QStringLiteral("Bob"), 1});
         return mainWindow.get();
     }
 
@@ -97,23 +101,30 @@ private slots:
         QTest::addColumn<std::function<QWidget*(TranslatedWindowsTest&)>>("open");
         using Open = std::function<QWidget*(TranslatedWindowsTest&)>;
         const std::pair<const char*, Open> windows[] = {
-            {"start dialog", [](TranslatedWindowsTest& t) -> QWidget* { return new StartDialog(*t.program, [](const GameStart&) {}); }},
+            {"start dialog",
+             [](TranslatedWindowsTest& t) -> QWidget* { return new StartDialog(*t.program, [](const GameStart&) {}); }},
             {"training", [](TranslatedWindowsTest& t) -> QWidget* { return t.openMain(GameMode::Training); }},
             {"classic", [](TranslatedWindowsTest& t) -> QWidget* { return t.openMain(GameMode::Classic); }},
             {"duplicate", [](TranslatedWindowsTest& t) -> QWidget* { return t.openMain(GameMode::Duplicate); }},
-            {"options", [](TranslatedWindowsTest& t) -> QWidget* { return showOptionsWindow(*t.program, t.openMain(GameMode::Training)); }},
-            {"best plays", [](TranslatedWindowsTest& t) -> QWidget* {
+            {"options",
+             [](TranslatedWindowsTest& t) -> QWidget* {
+                 return showOptionsWindow(*t.program, t.openMain(GameMode::Training));
+             }},
+            {"best plays",
+             [](TranslatedWindowsTest& t) -> QWidget* {
                  t.openMain(GameMode::Training);
                  return new BestPlaysWindow(*t.program, QRect(0, 0, 800, 600));
              }},
             {"error", [](TranslatedWindowsTest& t) -> QWidget* { return new ErrorWindow(*t.program, {}); }},
             {"scores", [](TranslatedWindowsTest& t) -> QWidget* { return new ScoresWindow(*t.program, nullptr); }},
-            {"history", [](TranslatedWindowsTest& t) -> QWidget* {
+            {"history",
+             [](TranslatedWindowsTest& t) -> QWidget* {
                  return new HistoryWindow(*t.program, t.openMain(GameMode::Training));
              }},
             {"dictionary", [](TranslatedWindowsTest& t) -> QWidget* { return new DictionaryWindow(*t.program); }},
             {"word finder", [](TranslatedWindowsTest& t) -> QWidget* { return new WordFinderWindow(*t.program, {}); }},
-            {"unseen tiles", [](TranslatedWindowsTest& t) -> QWidget* {
+            {"unseen tiles",
+             [](TranslatedWindowsTest& t) -> QWidget* {
                  return new UnseenTilesWindow(*t.program, t.openMain(GameMode::Training));
              }},
             {"about", [](TranslatedWindowsTest&) -> QWidget* { return new AboutWindow(nullptr); }},
@@ -139,16 +150,19 @@ private slots:
     {
         QVERIFY(useInterfaceLanguage(QStringLiteral("fr")));
         StartDialog french(*program, [](const GameStart&) {});
-        QCOMPARE(french.findChild<QCheckBox*>(QStringLiteral("ChkComputer"))->text(), QStringLiteral("Jouer contre l'ordinateur"));
+        QCOMPARE(french.findChild<QCheckBox*>(QStringLiteral("ChkComputer"))->text(),
+                 QStringLiteral("Jouer contre l'ordinateur"));
         // Qt's own texts too: the buttons of the standard boxes.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Oui"));
         QVERIFY(useInterfaceLanguage(QStringLiteral("es")));
         StartDialog spanish(*program, [](const GameStart&) {});
-        QCOMPARE(spanish.findChild<QCheckBox*>(QStringLiteral("ChkComputer"))->text(), QStringLiteral("Jugar contra el ordenador"));
+        QCOMPARE(spanish.findChild<QCheckBox*>(QStringLiteral("ChkComputer"))->text(),
+                 QStringLiteral("Jugar contra el ordenador"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&S\u00ed"));
         QVERIFY(useInterfaceLanguage(EnglishInterface));
         StartDialog english(*program, [](const GameStart&) {});
-        QCOMPARE(english.findChild<QCheckBox*>(QStringLiteral("ChkComputer"))->text(), QStringLiteral("Play against the computer"));
+        QCOMPARE(english.findChild<QCheckBox*>(QStringLiteral("ChkComputer"))->text(),
+                 QStringLiteral("Play against the computer"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
     }
 };
