@@ -344,8 +344,8 @@ void MainWindow::buildTools()
 // row's step, so that a third row fits above the window's bottom edge.
 void MainWindow::buildBestPlaysIcon()
 {
-    QPushButton* bestPlays =
-        addIcon("CmdBestPlays", "view-sort-descending", "best-plays", QCoreApplication::translate("MainWindow", "Best plays"), {8100, 7170});
+    QPushButton* bestPlays = addIcon("CmdBestPlays", "view-sort-descending", "best-plays",
+                                     QCoreApplication::translate("MainWindow", "Best plays"), {8100, 7170});
     connect(bestPlays, &QPushButton::clicked, this, [this] { openBestPlaysWindow(program); });
 }
 
@@ -353,14 +353,17 @@ void MainWindow::buildBestPlaysIcon()
 // own right end being the window's edge; "Unseen tiles" in the Tools group's third row.
 void MainWindow::buildRackCommands()
 {
-    QPushButton* shuffle = addIcon("CmdShuffle", "", "shuffle", QCoreApplication::translate("MainWindow", "Shuffle the rack (Ctrl+R)"), {11040, 4440});
+    QPushButton* shuffle =
+        addIcon("CmdShuffle", "", "shuffle", QCoreApplication::translate("MainWindow", "Shuffle the rack (Ctrl+R)"),
+                {11040, 4440});
     connect(shuffle, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         shuffleRack(program);
     });
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     connect(shortcut, &QShortcut::activated, this, [this] { shuffleRack(program); });
-    QPushButton* unseen = addIcon("CmdUnseen", "", "unseen-tiles", QCoreApplication::translate("MainWindow", "Unseen tiles"), {8100, 7680});
+    QPushButton* unseen = addIcon("CmdUnseen", "", "unseen-tiles",
+                                  QCoreApplication::translate("MainWindow", "Unseen tiles"), {8100, 7680});
     connect(unseen, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         if (!unseenWindow) unseenWindow = new UnseenTilesWindow(program, this);
