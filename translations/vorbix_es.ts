@@ -655,7 +655,7 @@
         </message>
         <message>
             <source>Pts</source>
-            <translation>Ptos</translation>
+            <translation>Pts</translation>
         </message>
         <message>
             <source>Letters</source>
