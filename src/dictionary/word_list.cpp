@@ -37,6 +37,12 @@ int lastRangedEntry(const LengthRanges& ranges)
     return last;
 }
 
+// The order of the delivered lists: by length, then byte by byte.
+bool inListOrder(std::string_view before, std::string_view after)
+{
+    return before.size() != after.size() ? before.size() < after.size() : before <= after;
+}
+
 // The ranges as far as the entries read reach.
 LengthRanges rangesWithin(const LengthRanges& ranges, int count)
 {
@@ -68,13 +74,18 @@ WordList WordList::fromLinesHeld(QByteArray text, int count, const LengthRanges&
     const char* const end = begin + text.size();
     const char* line = begin;
     char* out = begin;
+    std::string_view previous;
+    bool ordered = true;
     for (int index = 1; index <= count && line != end; ++index) {
         const auto* newline = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
         const char* lineEnd = newline ? newline : end;
         const char* wordEnd = lineEnd != line && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
         const auto length = static_cast<std::size_t>(wordEnd - line);
         std::memmove(out, line, length);
-        if (index <= blocked) list.noteLetters(index, {out, length});
+        const std::string_view word(out, length);
+        if (index <= blocked) list.noteLetters(index, word);
+        ordered = ordered && inListOrder(previous, word);
+        previous = word;
         out += length;
         list.starts.push_back(static_cast<std::uint32_t>(out - begin));
         line = newline ? newline + 1 : end;
@@ -83,7 +94,9 @@ WordList WordList::fromLinesHeld(QByteArray text, int count, const LengthRanges&
     text.squeeze();
     list.characters = std::move(text);
     list.lengthRanges = rangesWithin(ranges, list.count());
-    list.buildIndex();
+    // A list in order is searched by halves; only one out of order needs the hash index.
+    list.inOrder = ordered;
+    if (!ordered) list.buildIndex();
     return list;
 }
 
@@ -143,7 +156,17 @@ WordList::Probe WordList::probeFor(std::string_view text, std::uint64_t hash) co
 
 bool WordList::contains(std::string_view text) const
 {
-    return !table.empty() && probeFor(text, hashOf(text)).found;
+    if (!inOrder) return !table.empty() && probeFor(text, hashOf(text)).found;
+    int low = 1;
+    int high = count() + 1;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (inListOrder(text, word(middle)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low <= count() && word(low) == text;
 }
 
 }  // namespace vorbix

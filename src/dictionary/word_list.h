@@ -38,7 +38,8 @@ struct LetterBlock {
 // The words of one list in file order, numbered from 1. Their characters
 // (UTF-8) stand one after another in a single buffer with the offset of each
 // word beside it, so that a list of hundreds of thousands of words takes a
-// few allocations rather than one per word. A hash index answers lookups.
+// few allocations rather than one per word. Lookups search a list in order
+// by halves; a list out of order gets a hash index.
 class WordList {
 public:
     // The first `count` lines of a list file, each taken whole as one word,
@@ -78,6 +79,9 @@ private:
     // Open addressing: an entry number in the low entryBits bits, more bits
     // of the word's hash above them; 0 for a free slot.
     std::vector<std::uint32_t> table;
+    // The words stand by length, then byte by byte, as in the delivered
+    // lists: lookups search by halves and the table stays empty.
+    bool inOrder = false;
     int entryBits = 0;
     LengthRanges lengthRanges{};
 };

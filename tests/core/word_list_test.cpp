@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
+
 #include <QByteArray>
 
 #include "dictionary/word_list.h"
@@ -100,6 +104,43 @@ TEST(WordListText, ManyWordsAreAllFound)
     ASSERT_TRUE(list);
     for (int i = 0; i < count; ++i) ASSERT_TRUE(list->contains(("W" + QByteArray::number(i * 7919)).toStdString()));
     EXPECT_FALSE(list->contains("W1"));
+}
+
+// The delivered lists stand by length, then byte by byte, and are searched by
+// halves; a list out of that order is hashed. Both answer alike, repeated
+// words and words of every length included.
+TEST(WordListText, InOrderOrNotTheListAnswersAlike)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> length(0, 12);
+    std::uniform_int_distribution<int> letter('A', 'F');
+    std::vector<std::string> words;
+    for (int i = 0; i < 3000; ++i) {
+        std::string word(static_cast<std::size_t>(length(random)), ' ');
+        for (char& c : word) c = static_cast<char>(letter(random));
+        words.push_back(word);
+    }
+    const std::set<std::string> held(words.begin(), words.end());
+    std::vector<std::string> ordered = words;
+    std::sort(ordered.begin(), ordered.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    const auto listOf = [](const std::vector<std::string>& lines) {
+        QByteArray text;
+        for (const std::string& line : lines) text += QByteArray::fromStdString(line) + "\n";
+        return *WordList::fromText(text, static_cast<int>(lines.size()), {});
+    };
+    const WordList inOrder = listOf(ordered);
+    const WordList shuffled = listOf(words);
+    for (int i = 0; i < 3000; ++i) {
+        std::string guess(static_cast<std::size_t>(length(random)), ' ');
+        for (char& c : guess) c = static_cast<char>(letter(random));
+        for (const std::string& text : {guess, words[static_cast<std::size_t>(i)], words[static_cast<std::size_t>(i)] + "A"}) {
+            SCOPED_TRACE(text);
+            ASSERT_EQ(inOrder.contains(text), held.count(text) == 1);
+            ASSERT_EQ(shuffled.contains(text), held.count(text) == 1);
+        }
+    }
 }
 
 }  // namespace
