@@ -111,8 +111,9 @@ void BestPlaysWindow::buildLayout()
     list->header()->setSectionsMovable(false);
     list->header()->setSectionsClickable(false);
     list->setColumnWidth(0, twipsToPixels(750));
-    list->setColumnWidth(1, twipsToPixels(1950));
-    list->setColumnWidth(2, twipsToPixels(1200));
+    // The position as wide as "H12 horizontal", the longest of the languages.
+    list->setColumnWidth(1, twipsToPixels(1650));
+    list->setColumnWidth(2, twipsToPixels(1550));
     list->setColumnWidth(3, twipsToPixels(900));
     connect(list, &QTreeWidget::itemSelectionChanged, this, &BestPlaysWindow::selectionChanged);
 

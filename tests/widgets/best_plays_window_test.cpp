@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -9,6 +10,7 @@
 
 #include "dictionary/word_list.h"
 #include "game/best_plays_panel.h"
+#include "game/interface_language.h"
 #include "game/game_start.h"
 #include "game/word_graphs.h"
 #include "storage/leave_file.h"
@@ -90,6 +92,7 @@ private slots:
         shell.reset();
         delete window;
         program.reset();
+        useInterfaceLanguage(EnglishInterface);
     }
 
     // The fourth tool of the group, under the first, clear of every other control.
@@ -232,6 +235,32 @@ private slots:
         QTest::keyClick(review, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!shell->bestPlaysWindow()->findChild<QWidget*>(QStringLiteral("FrmReview")));
+    }
+
+    void everyCellShowsWholeInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "fr", "es"}) QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    // In every language each cell of the plays shows whole in its column
+    // ("H2 horizontal" is longer than "H2 across").
+    void everyCellShowsWholeInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(useInterfaceLanguage(language));
+        openGame("RETAINS");
+        wordGraph(*program);
+        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("CmdShow"), Qt::LeftButton);
+        QVERIFY(list()->topLevelItemCount() > 0);
+        const QFontMetrics metrics(list()->font());
+        const int margin = 2 * list()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list()) + 1;
+        for (int row = 0; row < list()->topLevelItemCount(); ++row)
+            for (int column = 0; column < list()->columnCount(); ++column) {
+                const QString text = list()->topLevelItem(row)->text(column);
+                QVERIFY2(metrics.horizontalAdvance(text) + margin <= list()->columnWidth(column), qPrintable(text));
+            }
     }
 
     // A tile dragged on the board takes the outline away with the selection.
