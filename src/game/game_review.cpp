@@ -19,12 +19,8 @@ ReviewLine reviewOf(const engine::WordGraph& graph, int sevenTileBonus, const Le
                     const TurnToReview& turn)
 {
     const PlayList list = listPlays(graph, turn.position, sevenTileBonus, 1, leaves, turn.bag);
-    ReviewLine line{turn.turn, turn.name, turn.played, turn.points, std::nullopt, std::nullopt, 0, true};
-    if (!list.best.empty()) {
-        line.best = list.best.front();
-        line.left = std::max(0, line.best->points - turn.points);
-        line.found = line.left == 0;
-    }
+    ReviewLine line{turn.turn, turn.name, turn.played, turn.points, std::nullopt, std::nullopt};
+    if (!list.best.empty()) line.best = list.best.front();
     if (!list.byValue.empty()) line.bestByValue = list.byValue.front();
     return line;
 }
@@ -61,7 +57,7 @@ QStringList summaries(const std::vector<ReviewLine>& lines)
             tallies.emplace_back();
         }
         Tally& tally = tallies[static_cast<std::size_t>(at)];
-        tally.found += line.found ? 1 : 0;
+        tally.found += line.found() ? 1 : 0;
         ++tally.turns;
         tally.points += line.points;
         tally.bestPoints += line.best ? line.best->points : 0;
@@ -130,7 +126,7 @@ QString reviewLineText(const ReviewLine& line)
     if (line.bestByValue)
         text += QCoreApplication::translate("GameReview", "; by value %1 %2")
                     .arg(valueText(line.bestByValue->value), playText(line.bestByValue->play));
-    return text + QCoreApplication::translate("GameReview", "; left %1").arg(line.left);
+    return text + QCoreApplication::translate("GameReview", "; left %1").arg(line.left());
 }
 
 }  // namespace vorbix

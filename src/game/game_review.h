@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -50,9 +51,9 @@ struct ReviewLine {
     // The best by points plus leave, with leave values only.
     std::optional<ValuedPlay> bestByValue;
     // The points the best play would have scored above the play made.
-    int left = 0;
+    int left() const { return best ? std::max(0, best->points - points) : 0; }
     // The play made scored as much as the best one.
-    bool found = false;
+    bool found() const { return left() == 0; }
 };
 
 struct GameReview {

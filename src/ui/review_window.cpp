@@ -30,7 +30,7 @@ QStringList cellsOf(const ReviewLine& line)
     if (line.best) cells[Best] = QStringLiteral("%1 ").arg(line.best->points) + playText(*line.best);
     if (line.bestByValue)
         cells[ByValue] = valueText(line.bestByValue->value) + QLatin1Char(' ') + playText(line.bestByValue->play);
-    cells[Left] = QString::number(line.left);
+    cells[Left] = QString::number(line.left());
     return cells;
 }
 

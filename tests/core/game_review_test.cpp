@@ -50,8 +50,8 @@ TEST(GameReview, KeepsThePersonsTurnsAndNothingOfTheComputers)
     const GameReview review = reviewTurns(*wordGraph(f.program), 50, nullptr, f.program.turnsToReview);
     ASSERT_EQ(review.lines.size(), 1u);
     EXPECT_EQ(review.lines[0].best->points, 12);
-    EXPECT_EQ(review.lines[0].left, 12);
-    EXPECT_FALSE(review.lines[0].found);
+    EXPECT_EQ(review.lines[0].left(), 12);
+    EXPECT_FALSE(review.lines[0].found());
     EXPECT_EQ(review.summary, QStringList{QStringLiteral("You found 0 of 1 best plays; 0 of 12 points, 0 %")});
 }
 
@@ -66,10 +66,10 @@ TEST(GameReview, SummarisesEachPerson)
 
     ASSERT_EQ(review.lines.size(), 4u);
     EXPECT_FALSE(review.lines[1].best.has_value());
-    EXPECT_TRUE(review.lines[1].found);
-    EXPECT_EQ(review.lines[0].left, 2);
-    EXPECT_EQ(review.lines[2].left, 0);
-    EXPECT_EQ(review.lines[3].left, 0);
+    EXPECT_TRUE(review.lines[1].found());
+    EXPECT_EQ(review.lines[0].left(), 2);
+    EXPECT_EQ(review.lines[2].left(), 0);
+    EXPECT_EQ(review.lines[3].left(), 0);
     EXPECT_EQ(reviewLineText(review.lines[1]), QStringLiteral("pass 0; no play; left 0"));
     EXPECT_EQ(review.summary, (QStringList{QStringLiteral("Anne found 1 of 2 best plays; 20 of 22 points, 91 %"),
                                            QStringLiteral("Bob found 2 of 2 best plays; 14 of 10 points, 140 %")}));
