@@ -19,14 +19,7 @@ class BoardTypingTest : public ScriptedProgramTest {
 
     QPointer<MainWindow> window;
 
-    void open(GameMode mode)
-    {
-        window = new MainWindow(*program, GameStart{mode, QStringLiteral("Anne"), QStringLiteral("Bob"), 1});
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window)) qWarning("main window not exposed");
-        if (mode == GameMode::Classic) platform->queueAnswer(MessageAnswer::Ok);
-        platform->advance(600);
-    }
+    void open(GameMode mode) { window = openGameWindow(mode); }
 
     // The rack of the player to move holds these letters, in slot order ('?' a blank).
     void setRack(const char* letters)

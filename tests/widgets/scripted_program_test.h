@@ -2,13 +2,16 @@
 
 #include <QObject>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include <memory>
 
+#include "game/game_start.h"
 #include "game/program.h"
 #include "model/game_state.h"
 #include "model/tiles.h"
 #include "platform/scripted_platform.h"
+#include "ui/main_window.h"
 
 namespace vorbix::testing {
 
@@ -21,6 +24,18 @@ protected:
         folder = std::make_unique<QTemporaryDir>();
         platform = std::make_unique<ScriptedPlatform>();
         program = std::make_unique<Program>(*platform, folder->path());
+    }
+
+    // The main window of a game of Anne and Bob in this mode, shown and begun
+    // (the Classic leader's box answered).
+    MainWindow* openGameWindow(GameMode mode)
+    {
+        auto* window = new MainWindow(*program, GameStart{mode, QStringLiteral("Anne"), QStringLiteral("Bob"), 1});
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window)) qWarning("main window not exposed");
+        if (mode == GameMode::Classic) platform->queueAnswer(MessageAnswer::Ok);
+        platform->advance(600);
+        return window;
     }
 
     // The rack of the player to move holds these letters, in slot order ('?' a

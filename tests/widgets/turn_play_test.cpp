@@ -21,14 +21,7 @@ class TurnPlayTest : public ScriptedProgramTest {
 
     QPointer<MainWindow> window;
 
-    void open(GameMode mode)
-    {
-        window = new MainWindow(*program, GameStart{mode, QStringLiteral("Anne"), QStringLiteral("Bob"), 1});
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window)) qWarning("main window not exposed");
-        if (mode == GameMode::Classic) platform->queueAnswer(MessageAnswer::Ok);
-        platform->advance(600);
-    }
+    void open(GameMode mode) { window = openGameWindow(mode); }
 
     void drag(QPoint from, QPoint to) { dragOn(window->playArea(), from, to); }
 
