@@ -4,12 +4,19 @@
 set -euo pipefail
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$source_dir/tools/setup.sh"
+# Each stage's time, so that the whole command's budget can be watched.
+stage() { echo "== $1: $SECONDS s since the start"; }
+stage "set up"
 
 build_dir=$(bash "$source_dir/tools/build_dir.sh" tests)
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir"
+stage "built"
 cd "$build_dir"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j "$(nproc)"
+stage "tested"
 cd "$source_dir"
 bash tools/sanitize.sh
+stage "tested with the sanitizers"
 bash tools/fuzz.sh "${VORBIX_FUZZ_SECONDS:-20}"
+stage "fuzzed"
