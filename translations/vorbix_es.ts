@@ -31,6 +31,10 @@
             <source>English, french, spanish dictionnary</source>
             <translation>Diccionarios inglés, francés, español</translation>
         </message>
+        <message>
+            <source>Version </source>
+            <translation>Versión </translation>
+        </message>
     </context>
     <context>
         <name>BestPlays</name>
@@ -69,9 +73,12 @@
             <source>No play is possible with these tiles.</source>
             <translation>No hay ninguna jugada posible con estas fichas.</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>The best play scores %1 points.</source>
-            <translation>La mejor jugada vale %1 puntos.</translation>
+            <translation>
+                <numerusform>La mejor jugada vale %1 punto.</numerusform>
+                <numerusform>La mejor jugada vale %1 puntos.</numerusform>
+            </translation>
         </message>
         <message>
             <source>A play using all seven tiles exists.</source>
@@ -289,13 +296,19 @@
             <source>no winner.</source>
             <translation>no hay ganador.</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>The game is finished with a score of %1 points.</source>
-            <translation>La partida ha terminado con %1 puntos.</translation>
+            <translation>
+                <numerusform>La partida ha terminado con %1 punto.</numerusform>
+                <numerusform>La partida ha terminado con %1 puntos.</numerusform>
+            </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1 adds points to his score %2 value of the letters in the strand of%3. %3 substracts this total from his own score.</source>
-            <translation>%1 suma a su puntuación %2 puntos, el valor de las letras que quedan en el atril de %3. %3 resta ese total de su propia puntuación.</translation>
+            <translation>
+                <numerusform>%1 suma a su puntuación %2 punto, el valor de las letras que quedan en el atril de %3. %3 resta ese total de su propia puntuación.</numerusform>
+                <numerusform>%1 suma a su puntuación %2 puntos, el valor de las letras que quedan en el atril de %3. %3 resta ese total de su propia puntuación.</numerusform>
+            </translation>
         </message>
         <message>
             <source>%1 wins the game.</source>
@@ -311,6 +324,41 @@
         </message>
     </context>
     <context>
+        <name>ErrorCode</name>
+        <message>
+            <source>Internal error</source>
+            <translation>Error interno</translation>
+        </message>
+        <message>
+            <source>Subscript out of range</source>
+            <translation>Subíndice fuera del intervalo</translation>
+        </message>
+        <message>
+            <source>Type mismatch</source>
+            <translation>No coinciden los tipos</translation>
+        </message>
+        <message>
+            <source>File not found</source>
+            <translation>Archivo no encontrado</translation>
+        </message>
+        <message>
+            <source>Device I/O error</source>
+            <translation>Error de E/S en el dispositivo</translation>
+        </message>
+        <message>
+            <source>Input past end of file</source>
+            <translation>Lectura más allá del final del archivo</translation>
+        </message>
+        <message>
+            <source>Permission denied</source>
+            <translation>Permiso denegado</translation>
+        </message>
+        <message>
+            <source>Path/File access error</source>
+            <translation>Error de acceso a la ruta o al archivo</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorReport</name>
         <message>
             <source>Error n° </source>
@@ -323,6 +371,10 @@
         <message>
             <source>Error:</source>
             <translation>Error:</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
         </message>
     </context>
     <context>
@@ -450,9 +502,12 @@
     </context>
     <context>
         <name>GameReview</name>
-        <message>
+        <message numerus="yes">
             <source>%1 found %2 of %3 best plays; %4 of %5 points, %6 %</source>
-            <translation>%1: %2 de %3 mejores jugadas encontradas; %4 de %5 puntos, %6 %</translation>
+            <translation>
+                <numerusform>%1: %2 mejor jugada encontrada de %3; %4 de %5 puntos, %6 %</numerusform>
+                <numerusform>%1: %2 de %3 mejores jugadas encontradas; %4 de %5 puntos, %6 %</numerusform>
+            </translation>
         </message>
         <message>
             <source>No turn has been played yet.</source>
@@ -493,6 +548,13 @@
         <message>
             <source>trade</source>
             <translation>cambio</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameStart</name>
+        <message>
+            <source>Computer</source>
+            <translation>Ordenador</translation>
         </message>
     </context>
     <context>
@@ -550,6 +612,40 @@
         <message>
             <source>Exit</source>
             <translation>Salir</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeaveFile</name>
+        <message numerus="yes">
+            <source>it holds %1 bytes where it should hold %2</source>
+            <translation>
+                <numerusform>el archivo contiene %1 byte en lugar de %2</numerusform>
+                <numerusform>el archivo contiene %1 bytes en lugar de %2</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>it is not a file of leave values</source>
+            <translation>no es un archivo de valores de restos</translation>
+        </message>
+        <message>
+            <source>it is of version %1, not %2</source>
+            <translation>el archivo es de la versión %1, no de la %2</translation>
+        </message>
+        <message>
+            <source>it holds another number of values</source>
+            <translation>el archivo contiene otro número de valores</translation>
+        </message>
+        <message>
+            <source>it is damaged: its check sum does not match</source>
+            <translation>el archivo está dañado: su suma de comprobación no coincide</translation>
+        </message>
+        <message>
+            <source>value %1 is out of range</source>
+            <translation>el valor %1 está fuera de rango</translation>
+        </message>
+        <message>
+            <source>it cannot be read: </source>
+            <translation>no se puede leer el archivo: </translation>
         </message>
     </context>
     <context>
@@ -956,6 +1052,14 @@
             <source>Options</source>
             <translation>Opciones</translation>
         </message>
+        <message>
+            <source>mn</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>s</translation>
+        </message>
     </context>
     <context>
         <name>PassAndExchange</name>
@@ -1026,9 +1130,12 @@
             <source>No remaining letters.  </source>
             <translation>No quedan letras.  </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source> Outdone letters: </source>
-            <translation> letras restantes: </translation>
+            <translation>
+                <numerusform> letra restante: </numerusform>
+                <numerusform> letras restantes: </numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1037,13 +1144,19 @@
             <source>No play of the word list was possible.</source>
             <translation>Ninguna jugada de la lista de palabras era posible.</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>The best: %1 points, %2.</source>
-            <translation>La mejor: %1 puntos, %2.</translation>
+            <translation>
+                <numerusform>La mejor: %1 punto, %2.</numerusform>
+                <numerusform>La mejor: %1 puntos, %2.</numerusform>
+            </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>Your play: %1 points.</source>
-            <translation>Su jugada: %1 puntos.</translation>
+            <translation>
+                <numerusform>Su jugada: %1 punto.</numerusform>
+                <numerusform>Su jugada: %1 puntos.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1106,6 +1219,25 @@
         <message>
             <source>Exit</source>
             <translation>Salir</translation>
+        </message>
+    </context>
+    <context>
+        <name>SavedGameFile</name>
+        <message>
+            <source>line %1 cannot be read</source>
+            <translation>no se puede leer la línea %1</translation>
+        </message>
+        <message>
+            <source>the file ends at line %1, before its history</source>
+            <translation>el archivo termina en la línea %1, antes de su historial</translation>
+        </message>
+        <message>
+            <source>a value of lines 207 to 226 cannot be read</source>
+            <translation>no se puede leer un valor de las líneas 207 a 226</translation>
+        </message>
+        <message>
+            <source>line 227 is not the separator</source>
+            <translation>la línea 227 no es el separador</translation>
         </message>
     </context>
     <context>
@@ -1262,6 +1394,10 @@
             <source>Loading...</source>
             <translation>Cargando...</translation>
         </message>
+        <message>
+            <source>Version </source>
+            <translation>Versión </translation>
+        </message>
     </context>
     <context>
         <name>StartDialog</name>
@@ -1385,6 +1521,10 @@
             <source>submitted word is the one that will be played on the board.      </source>
             <translation>que más puntos vale es la que se coloca en el tablero.      </translation>
         </message>
+        <message>
+            <source>Info</source>
+            <translation>Información</translation>
+        </message>
     </context>
     <context>
         <name>Startup</name>
@@ -1430,9 +1570,12 @@
             <source>This word makes you earn     </source>
             <translation>Esta palabra le hace ganar     </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>points.</source>
-            <translation>puntos.</translation>
+            <translation>
+                <numerusform>punto.</numerusform>
+                <numerusform>puntos.</numerusform>
+            </translation>
         </message>
         <message>
             <source>  Do you confirm ?</source>
@@ -1446,13 +1589,31 @@
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1 earns %2 points.</source>
-            <translation>%1 gana %2 puntos.</translation>
+            <translation>
+                <numerusform>%1 gana %2 punto.</numerusform>
+                <numerusform>%1 gana %2 puntos.</numerusform>
+            </translation>
         </message>
         <message>
             <source>%1 play.</source>
             <translation>Juega %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TurnRecord</name>
+        <message>
+            <source> : skip the turn.</source>
+            <translation>: pasa el turno.</translation>
+        </message>
+        <message>
+            <source> : trade letters off.</source>
+            <translation>: cambia letras.</translation>
+        </message>
+        <message>
+            <source> trade letters off.</source>
+            <translation> cambio de letras.</translation>
         </message>
     </context>
     <context>
@@ -1479,6 +1640,10 @@
         <message>
             <source>Vowels %1, consonants %2, bag %3</source>
             <translation>Vocales %1, consonantes %2, bolsa %3</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>ninguna</translation>
         </message>
     </context>
     <context>
@@ -1525,6 +1690,10 @@
         <message>
             <source>Use this utilitary to look for the words that can be made with the letters of another word (two to nine letters).</source>
             <translation>Esta utilidad busca las palabras que se pueden formar con las letras de otra palabra (de dos a nueve letras).</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Información</translation>
         </message>
     </context>
     <context>

@@ -31,6 +31,10 @@
             <source>English, french, spanish dictionnary</source>
             <translation>Dictionnaires anglais, français, espagnol</translation>
         </message>
+        <message>
+            <source>Version </source>
+            <translation>Version </translation>
+        </message>
     </context>
     <context>
         <name>BestPlays</name>
@@ -69,9 +73,12 @@
             <source>No play is possible with these tiles.</source>
             <translation>Aucun coup n'est possible avec ces jetons.</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>The best play scores %1 points.</source>
-            <translation>Le meilleur coup rapporte %1 points.</translation>
+            <translation>
+                <numerusform>Le meilleur coup rapporte %1 point.</numerusform>
+                <numerusform>Le meilleur coup rapporte %1 points.</numerusform>
+            </translation>
         </message>
         <message>
             <source>A play using all seven tiles exists.</source>
@@ -289,13 +296,19 @@
             <source>no winner.</source>
             <translation>pas de gagnant.</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>The game is finished with a score of %1 points.</source>
-            <translation>La partie est finie avec un score de %1 points.</translation>
+            <translation>
+                <numerusform>La partie est finie avec un score de %1 point.</numerusform>
+                <numerusform>La partie est finie avec un score de %1 points.</numerusform>
+            </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1 adds points to his score %2 value of the letters in the strand of%3. %3 substracts this total from his own score.</source>
-            <translation>%1 ajoute à son score %2 points, valeur des lettres restées sur le chevalet de %3. %3 retire ce total de son propre score.</translation>
+            <translation>
+                <numerusform>%1 ajoute à son score %2 point, valeur des lettres restées sur le chevalet de %3. %3 retire ce total de son propre score.</numerusform>
+                <numerusform>%1 ajoute à son score %2 points, valeur des lettres restées sur le chevalet de %3. %3 retire ce total de son propre score.</numerusform>
+            </translation>
         </message>
         <message>
             <source>%1 wins the game.</source>
@@ -311,6 +324,41 @@
         </message>
     </context>
     <context>
+        <name>ErrorCode</name>
+        <message>
+            <source>Internal error</source>
+            <translation>Erreur interne</translation>
+        </message>
+        <message>
+            <source>Subscript out of range</source>
+            <translation>Indice hors limites</translation>
+        </message>
+        <message>
+            <source>Type mismatch</source>
+            <translation>Type incompatible</translation>
+        </message>
+        <message>
+            <source>File not found</source>
+            <translation>Fichier introuvable</translation>
+        </message>
+        <message>
+            <source>Device I/O error</source>
+            <translation>Erreur d'entrée/sortie du périphérique</translation>
+        </message>
+        <message>
+            <source>Input past end of file</source>
+            <translation>Lecture au-delà de la fin du fichier</translation>
+        </message>
+        <message>
+            <source>Permission denied</source>
+            <translation>Permission refusée</translation>
+        </message>
+        <message>
+            <source>Path/File access error</source>
+            <translation>Erreur d'accès au chemin ou au fichier</translation>
+        </message>
+    </context>
+    <context>
         <name>ErrorReport</name>
         <message>
             <source>Error n° </source>
@@ -323,6 +371,10 @@
         <message>
             <source>Error:</source>
             <translation>Erreur :</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1 : %2</translation>
         </message>
     </context>
     <context>
@@ -450,9 +502,12 @@
     </context>
     <context>
         <name>GameReview</name>
-        <message>
+        <message numerus="yes">
             <source>%1 found %2 of %3 best plays; %4 of %5 points, %6 %</source>
-            <translation>%1 : %2 meilleurs coups trouvés sur %3 ; %4 points sur %5, %6 %</translation>
+            <translation>
+                <numerusform>%1 : %2 meilleur coup trouvé sur %3 ; %4 points sur %5, %6 %</numerusform>
+                <numerusform>%1 : %2 meilleurs coups trouvés sur %3 ; %4 points sur %5, %6 %</numerusform>
+            </translation>
         </message>
         <message>
             <source>No turn has been played yet.</source>
@@ -493,6 +548,13 @@
         <message>
             <source>trade</source>
             <translation>change</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameStart</name>
+        <message>
+            <source>Computer</source>
+            <translation>Ordinateur</translation>
         </message>
     </context>
     <context>
@@ -550,6 +612,40 @@
         <message>
             <source>Exit</source>
             <translation>Quitter</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeaveFile</name>
+        <message numerus="yes">
+            <source>it holds %1 bytes where it should hold %2</source>
+            <translation>
+                <numerusform>le fichier contient %1 octet au lieu de %2</numerusform>
+                <numerusform>le fichier contient %1 octets au lieu de %2</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>it is not a file of leave values</source>
+            <translation>ce n'est pas un fichier de valeurs des reliquats</translation>
+        </message>
+        <message>
+            <source>it is of version %1, not %2</source>
+            <translation>le fichier est de la version %1 et non %2</translation>
+        </message>
+        <message>
+            <source>it holds another number of values</source>
+            <translation>le fichier contient un autre nombre de valeurs</translation>
+        </message>
+        <message>
+            <source>it is damaged: its check sum does not match</source>
+            <translation>le fichier est endommagé : sa somme de contrôle ne correspond pas</translation>
+        </message>
+        <message>
+            <source>value %1 is out of range</source>
+            <translation>la valeur %1 est hors limites</translation>
+        </message>
+        <message>
+            <source>it cannot be read: </source>
+            <translation>le fichier ne peut pas être lu : </translation>
         </message>
     </context>
     <context>
@@ -956,6 +1052,14 @@
             <source>Options</source>
             <translation>Options</translation>
         </message>
+        <message>
+            <source>mn</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>s</translation>
+        </message>
     </context>
     <context>
         <name>PassAndExchange</name>
@@ -1026,9 +1130,12 @@
             <source>No remaining letters.  </source>
             <translation>Plus aucune lettre.  </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source> Outdone letters: </source>
-            <translation> lettres restantes : </translation>
+            <translation>
+                <numerusform> lettre restante : </numerusform>
+                <numerusform> lettres restantes : </numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1037,13 +1144,19 @@
             <source>No play of the word list was possible.</source>
             <translation>Aucun coup de la liste de mots n'était possible.</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>The best: %1 points, %2.</source>
-            <translation>Le meilleur : %1 points, %2.</translation>
+            <translation>
+                <numerusform>Le meilleur : %1 point, %2.</numerusform>
+                <numerusform>Le meilleur : %1 points, %2.</numerusform>
+            </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>Your play: %1 points.</source>
-            <translation>Votre coup : %1 points.</translation>
+            <translation>
+                <numerusform>Votre coup : %1 point.</numerusform>
+                <numerusform>Votre coup : %1 points.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1106,6 +1219,25 @@
         <message>
             <source>Exit</source>
             <translation>Quitter</translation>
+        </message>
+    </context>
+    <context>
+        <name>SavedGameFile</name>
+        <message>
+            <source>line %1 cannot be read</source>
+            <translation>la ligne %1 ne peut pas être lue</translation>
+        </message>
+        <message>
+            <source>the file ends at line %1, before its history</source>
+            <translation>le fichier s'arrête à la ligne %1, avant son historique</translation>
+        </message>
+        <message>
+            <source>a value of lines 207 to 226 cannot be read</source>
+            <translation>une valeur des lignes 207 à 226 ne peut pas être lue</translation>
+        </message>
+        <message>
+            <source>line 227 is not the separator</source>
+            <translation>la ligne 227 n'est pas le séparateur</translation>
         </message>
     </context>
     <context>
@@ -1262,6 +1394,10 @@
             <source>Loading...</source>
             <translation>Chargement...</translation>
         </message>
+        <message>
+            <source>Version </source>
+            <translation>Version </translation>
+        </message>
     </context>
     <context>
         <name>StartDialog</name>
@@ -1385,6 +1521,10 @@
             <source>submitted word is the one that will be played on the board.      </source>
             <translation>le plus de points est celui qui sera posé sur la grille.      </translation>
         </message>
+        <message>
+            <source>Info</source>
+            <translation>Infos</translation>
+        </message>
     </context>
     <context>
         <name>Startup</name>
@@ -1430,9 +1570,12 @@
             <source>This word makes you earn     </source>
             <translation>Ce mot vous rapporte     </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>points.</source>
-            <translation>points.</translation>
+            <translation>
+                <numerusform>point.</numerusform>
+                <numerusform>points.</numerusform>
+            </translation>
         </message>
         <message>
             <source>  Do you confirm ?</source>
@@ -1446,13 +1589,31 @@
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%1 earns %2 points.</source>
-            <translation>%1 marque %2 points.</translation>
+            <translation>
+                <numerusform>%1 marque %2 point.</numerusform>
+                <numerusform>%1 marque %2 points.</numerusform>
+            </translation>
         </message>
         <message>
             <source>%1 play.</source>
             <translation>%1 joue.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TurnRecord</name>
+        <message>
+            <source> : skip the turn.</source>
+            <translation> : passe son tour.</translation>
+        </message>
+        <message>
+            <source> : trade letters off.</source>
+            <translation> : change des lettres.</translation>
+        </message>
+        <message>
+            <source> trade letters off.</source>
+            <translation> échange de lettres.</translation>
         </message>
     </context>
     <context>
@@ -1479,6 +1640,10 @@
         <message>
             <source>Vowels %1, consonants %2, bag %3</source>
             <translation>Voyelles %1, consonnes %2, sac %3</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>aucun</translation>
         </message>
     </context>
     <context>
@@ -1525,6 +1690,10 @@
         <message>
             <source>Use this utilitary to look for the words that can be made with the letters of another word (two to nine letters).</source>
             <translation>Cet utilitaire cherche les mots que l'on peut former avec les lettres d'un autre mot (de deux à neuf lettres).</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Infos</translation>
         </message>
     </context>
     <context>

@@ -183,8 +183,9 @@ QStringList hintLines(const BestPlaysPanel& panel)
         return {QCoreApplication::translate("BestPlaysPanel", "Looking for the plays, one moment please...")};
     if (panel.plays->best.empty())
         return {QCoreApplication::translate("BestPlaysPanel", "No play is possible with these tiles.")};
-    return {QCoreApplication::translate("BestPlaysPanel", "The best play scores %1 points.")
-                .arg(panel.plays->best.front().points),
+    const int points = panel.plays->best.front().points;
+    return {QCoreApplication::translate("BestPlaysPanel", "The best play scores %1 points.", nullptr, qAbs(points))
+                .arg(points),
             panel.plays->sevenTiles
                 ? QCoreApplication::translate("BestPlaysPanel", "A play using all seven tiles exists.")
                 : QCoreApplication::translate("BestPlaysPanel", "No play uses all seven tiles.")};

@@ -53,7 +53,9 @@ std::optional<HighScoreEntry> endTraining(Program& program)
     showInfoLine(program, endOfGame());
     const QString text =
         LineBreak +
-        QCoreApplication::translate("EndGame", "The game is finished with a score of %1 points.").arg(scoreOf(player)) +
+        QCoreApplication::translate("EndGame", "The game is finished with a score of %1 points.", nullptr,
+                                    qAbs(player.score))
+            .arg(scoreOf(player)) +
         LineBreak + LineBreak + QCoreApplication::translate("EndGame", "Do you want to add this score      ") +
         LineBreak + QCoreApplication::translate("EndGame", "          to the high scores ?");
     if (!askToAdd(program, text)) return std::nullopt;
@@ -71,7 +73,8 @@ void reportTransfer(Program& program)
         LineBreak + endOfGame() + LineBreak + LineBreak +
         QCoreApplication::translate("EndGame",
                                     "%1 adds points to his score %2 value of the letters in the strand "
-                                    "of%3. %3 substracts this total from his own score.")
+                                    "of%3. %3 substracts this total from his own score.",
+                                    nullptr, qAbs(game.endRackValue))
             .arg(gainer, QString::number(game.endRackValue), loser);
     program.platform.showMessage({text, QString(), MessageIcon::Information, MessageButtons::Ok});
 }

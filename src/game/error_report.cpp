@@ -8,10 +8,28 @@
 
 namespace vorbix {
 
+namespace {
+
+void record(Program& program, const ErrorReport& report)
+{
+    program.errorReport = report;
+    if (program.shell) program.shell->showErrorWindow();
+}
+
+QString descriptionOf(const ErrorCode& error) { return QCoreApplication::translate("ErrorCode", error.description); }
+
+}  // namespace
+
 void reportError(Program& program, const ErrorCode& error, const QString& location, const QString& reason)
 {
-    program.errorReport = {QString::fromLatin1(error.description), error.number, location, reason};
-    if (program.shell) program.shell->showErrorWindow();
+    record(program, {descriptionOf(error), error.number, location, reason});
+}
+
+void reportFailure(Program& program, const ErrorCode& error, const char* failure, const QString& location)
+{
+    const QString description = QCoreApplication::translate("ErrorReport", "%1: %2")
+                                    .arg(descriptionOf(error), QString::fromLatin1(failure));
+    record(program, {description, error.number, location, {}});
 }
 
 QString errorReportText(const ErrorReport& report)

@@ -26,8 +26,11 @@ inline const QString MakerSite = QStringLiteral("https://www.example.org");
 inline const QString MakerWebAddress = QStringLiteral("www.example.org");
 inline const QString MakerMailAddress = QStringLiteral("contact@example.org");
 
-// What every trap does: records the error and opens the error window without waiting.
+// What every trap does: records the error, its text in the interface's
+// language, and opens the error window without waiting.
 void reportError(Program& program, const ErrorCode& error, const QString& location, const QString& reason = {});
+// The same for an unexpected failure: the error's text followed by what the failure says of itself.
+void reportFailure(Program& program, const ErrorCode& error, const char* failure, const QString& location);
 
 // The text of the error window: number, location and description on their
 // lines, then the reason when there is one.

@@ -8,7 +8,7 @@
 
 namespace vorbix {
 
-inline constexpr ErrorCode InternalError{51, "Internal error"};
+inline constexpr ErrorCode InternalError{51, QT_TRANSLATE_NOOP("ErrorCode", "Internal error")};
 
 // The error trap of a procedure: an unexpected failure inside `work` is
 // reported with the trap's location code, and the caller goes on with its
@@ -20,8 +20,7 @@ bool runTrapped(Program& program, const QString& location, Work&& work)
         work();
         return true;
     } catch (const std::exception& failure) {
-        const QByteArray description = QByteArray(InternalError.description) + ": " + failure.what();
-        reportError(program, ErrorCode{InternalError.number, description.constData()}, location);
+        reportFailure(program, InternalError, failure.what(), location);
         return false;
     }
 }

@@ -35,7 +35,8 @@ struct Tally {
 QString summaryOf(const QString& who, const Tally& tally)
 {
     const int share = tally.bestPoints > 0 ? static_cast<int>(std::lround(100.0 * tally.points / tally.bestPoints)) : 100;
-    return QCoreApplication::translate("GameReview", "%1 found %2 of %3 best plays; %4 of %5 points, %6 %")
+    return QCoreApplication::translate("GameReview", "%1 found %2 of %3 best plays; %4 of %5 points, %6 %", nullptr,
+                                       tally.found)
         .arg(who)
         .arg(tally.found)
         .arg(tally.turns)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -31,11 +32,12 @@ struct EmptyNameBox {
 
 // The tick "Play against the computer" of the Classic panel, the level shown
 // beside it, and what the second name box holds while it is ticked. The box
-// shows "Computer" then; the person's second name waits in NameBoxes.
+// shows "Computer" then, in the interface's language; the person's second
+// name waits in NameBoxes.
 struct ComputerBox {
     bool ticked = false;
     ComputerLevel level = ComputerLevel::Club;
-    QString name = QStringLiteral("Computer");
+    QString name = QCoreApplication::translate("GameStart", "Computer");
 };
 
 // The tick and the level as the last start left them, from the program's own

@@ -4,6 +4,7 @@
 
 #include "game/history_view.h"
 #include "game/program.h"
+#include "model/turn_record.h"
 #include "platform/platform.h"
 #include "storage/history_file.h"
 #include "storage/text_file.h"
@@ -25,6 +26,17 @@ void clearHistory(Program& program)
         program.game->historyCount = 0;
     }
     if (program.historyView) program.historyView->unloadHistory();
+}
+
+QString shownHistoryLine(const QString& line)
+{
+    // The two-player ending first: the one-player ending is its tail.
+    for (const char* ending : {PassEnding, TwoPlayerExchangeEnding, OnePlayerExchangeEnding}) {
+        const QLatin1String english(ending);
+        if (line.endsWith(english))
+            return line.chopped(english.size()) + QCoreApplication::translate("TurnRecord", ending);
+    }
+    return line;
 }
 
 void printHistory(Program& program)

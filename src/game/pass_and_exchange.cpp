@@ -25,7 +25,7 @@ namespace {
 
 const QString PassLocation = QStringLiteral("104");
 const QString ExchangeLocation = QStringLiteral("105");
-constexpr ErrorCode SubscriptOutOfRange{9, "Subscript out of range"};
+constexpr ErrorCode SubscriptOutOfRange{9, QT_TRANSLATE_NOOP("ErrorCode", "Subscript out of range")};
 constexpr int MaxTradedLetters = 7;
 // Where the Training question stands, from the main window's top-left corner.
 constexpr QPoint TrainingQuestionOffset(300, 300);

@@ -152,10 +152,11 @@ void showBagLetters(Program& program)
     QString letters;
     for (int tile = 1; tile <= TileCount; ++tile)
         if (inBag(game, tile)) letters += QChar::fromLatin1(TileTable[tile].letter);
+    const int count = static_cast<int>(letters.size());
     const QString text =
         letters.isEmpty()
             ? QCoreApplication::translate("Placement", "No remaining letters.  ") + LineBreak + LineBreak
-            : QString::number(letters.size()) + QCoreApplication::translate("Placement", " Outdone letters: ") +
+            : QString::number(count) + QCoreApplication::translate("Placement", " Outdone letters: ", nullptr, count) +
                   LineBreak + LineBreak + letters;
     program.platform.showMessage({text, QString(), MessageIcon::Information, MessageButtons::Ok});
     moveFocusToSink(program);

@@ -19,14 +19,15 @@ std::optional<QString> bestPlayBeforeCommit(Program& program)
     const std::optional<engine::Play> best =
         engine::MoveGenerator(*graph, program.settings.sevenTileBonus).bestPlay(positionToMove(*program.game));
     if (!best) return QCoreApplication::translate("PlayComparison", "No play of the word list was possible.");
-    return QCoreApplication::translate("PlayComparison", "The best: %1 points, %2.")
+    return QCoreApplication::translate("PlayComparison", "The best: %1 points, %2.", nullptr, qAbs(best->points))
         .arg(QString::number(best->points), playText(*best));
 }
 
 void tellHowThePlayCompared(Program& program, const std::optional<QString>& best, int points)
 {
     if (!best || !program.bestPlays) return;
-    QString line = QCoreApplication::translate("PlayComparison", "Your play: %1 points.").arg(points);
+    QString line =
+        QCoreApplication::translate("PlayComparison", "Your play: %1 points.", nullptr, qAbs(points)).arg(points);
     if (!best->isEmpty()) line += QLatin1Char(' ') + *best;
     program.bestPlays->comparison = line;
     if (program.bestPlays->view) program.bestPlays->view->bestPlaysChanged();

@@ -26,7 +26,7 @@ namespace vorbix {
 
 namespace {
 
-inline constexpr ErrorCode TypeMismatch{13, "Type mismatch"};
+inline constexpr ErrorCode TypeMismatch{13, QT_TRANSLATE_NOOP("ErrorCode", "Type mismatch")};
 const QString Vorbix = QStringLiteral("Vorbix");
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }

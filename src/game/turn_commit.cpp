@@ -107,7 +107,8 @@ void duplicateRule(Program& program, const WordScore& score)
     earner.average = formatAverage(static_cast<double>(earner.score) / earner.turnsCounted);
     addMoveLine(program, score, earner, game.turnNumber);
     program.display.infoLine =
-        QCoreApplication::translate("TurnCommit", "%1 earns %2 points.").arg(earner.name, pointsColumn(score.points()));
+        QCoreApplication::translate("TurnCommit", "%1 earns %2 points.", nullptr, qAbs(score.points()))
+            .arg(earner.name, pointsColumn(score.points()));
     ++game.turnNumber;
     for (int slot = 1; slot <= RackSize; ++slot)
         if (const int tile = tileInSlot(game, 1, slot); tile != NoTile)
@@ -145,7 +146,7 @@ bool confirmTurn(Program& program, int points)
         {GameDialogKind::ConfirmPoints,
          QStringLiteral("Vorbix"),
          {QCoreApplication::translate("TurnCommit", "This word makes you earn     "), QString::number(points),
-          QCoreApplication::translate("TurnCommit", "points."),
+          QCoreApplication::translate("TurnCommit", "points.", nullptr, qAbs(points)),
           QCoreApplication::translate("TurnCommit", "  Do you confirm ?")},
          {QCoreApplication::translate("TurnCommit", "YES"), QCoreApplication::translate("TurnCommit", "Cancel")}});
     if (choice == DialogChoice::First) return true;

@@ -38,9 +38,9 @@ TurnRecord TurnRecord::onePlayerExchange(int turn) { return {Kind::OnePlayerExch
 QString TurnRecord::line() const
 {
     switch (kind) {
-    case Kind::Pass: return turnColumn(turn) + Blank + name + QStringLiteral(" : skip the turn.");
-    case Kind::TwoPlayerExchange: return turnColumn(turn) + Blank + name + QStringLiteral(" : trade letters off.");
-    case Kind::OnePlayerExchange: return turnColumn(turn) + QStringLiteral(" trade letters off.");
+    case Kind::Pass: return turnColumn(turn) + Blank + name + QLatin1String(PassEnding);
+    case Kind::TwoPlayerExchange: return turnColumn(turn) + Blank + name + QLatin1String(TwoPlayerExchangeEnding);
+    case Kind::OnePlayerExchange: return turnColumn(turn) + QLatin1String(OnePlayerExchangeEnding);
     case Kind::Move: break;
     }
     return turnColumn(turn) + nameColumn(name) + wordColumn(word) + pointsColumn(points) + QStringLiteral("   ") +

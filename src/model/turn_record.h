@@ -25,6 +25,13 @@ struct TurnRecord {
     QString line() const;
 };
 
+// How the lines of a pass or an exchange end, after the turn and the name.
+// The lines are kept and written in English; a window showing them in another
+// language recognises them by these endings.
+inline constexpr const char* PassEnding = QT_TRANSLATE_NOOP("TurnRecord", " : skip the turn.");
+inline constexpr const char* TwoPlayerExchangeEnding = QT_TRANSLATE_NOOP("TurnRecord", " : trade letters off.");
+inline constexpr const char* OnePlayerExchangeEnding = QT_TRANSLATE_NOOP("TurnRecord", " trade letters off.");
+
 // The fixed columns of a move line; a longer value pushes the rest to the right.
 QString turnColumn(int turn);
 QString nameColumn(const QString& name);

@@ -1,12 +1,15 @@
 #include "storage/leave_file.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace vorbix {
 
@@ -46,17 +49,27 @@ QByteArray leaveFileBytes(const LeaveModel& model)
 
 std::variant<LeaveModel, QString> parseLeaveFile(const QByteArray& bytes)
 {
-    if (bytes.size() != FileSize) return QStringLiteral("it holds %1 bytes where it should hold %2").arg(bytes.size()).arg(FileSize);
-    if (std::memcmp(bytes.constData(), Magic, 4) != 0) return QStringLiteral("it is not a file of leave values");
-    if (wordAt(bytes, 4) != Version) return QStringLiteral("it is of version %1, not %2").arg(wordAt(bytes, 4)).arg(Version);
-    if (wordAt(bytes, 8) != LeaveModel::ValueCount) return QStringLiteral("it holds another number of values");
+    if (bytes.size() != FileSize) {
+        // The count only chooses the wording's plural form.
+        const int count = static_cast<int>(std::min<qsizetype>(bytes.size(), std::numeric_limits<int>::max()));
+        return QCoreApplication::translate("LeaveFile", "it holds %1 bytes where it should hold %2", nullptr, count)
+            .arg(bytes.size())
+            .arg(FileSize);
+    }
+    if (std::memcmp(bytes.constData(), Magic, 4) != 0)
+        return QCoreApplication::translate("LeaveFile", "it is not a file of leave values");
+    if (wordAt(bytes, 4) != Version)
+        return QCoreApplication::translate("LeaveFile", "it is of version %1, not %2").arg(wordAt(bytes, 4)).arg(Version);
+    if (wordAt(bytes, 8) != LeaveModel::ValueCount)
+        return QCoreApplication::translate("LeaveFile", "it holds another number of values");
     const QByteArray body = bytes.left(FileSize - HashSize);
-    if (hashOf(body) != bytes.right(HashSize)) return QStringLiteral("it is damaged: its check sum does not match");
+    if (hashOf(body) != bytes.right(HashSize))
+        return QCoreApplication::translate("LeaveFile", "it is damaged: its check sum does not match");
     LeaveModel model;
     for (int i = 0; i < LeaveModel::ValueCount; ++i) {
         const float value = std::bit_cast<float>(wordAt(bytes, HeaderSize + 4 * i));
         if (!std::isfinite(value) || std::fabs(value) > LargestValue)
-            return QStringLiteral("value %1 is out of range").arg(i + 1);
+            return QCoreApplication::translate("LeaveFile", "value %1 is out of range").arg(i + 1);
         model.values[i] = value;
     }
     return model;
@@ -65,7 +78,8 @@ std::variant<LeaveModel, QString> parseLeaveFile(const QByteArray& bytes)
 std::variant<LeaveModel, QString> readLeaveFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("it cannot be read: ") + file.errorString();
+    if (!file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("LeaveFile", "it cannot be read: ") + file.errorString();
     return parseLeaveFile(file.read(FileSize + 1));
 }
 

@@ -1,5 +1,6 @@
 #include "storage/saved_game_file.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <limits>
@@ -78,7 +79,10 @@ constexpr int Int16Max = std::numeric_limits<std::int16_t>::max();
 constexpr int IntMin = std::numeric_limits<int>::min();
 constexpr int IntMax = std::numeric_limits<int>::max();
 
-QString failure(const LineReader& reader) { return QStringLiteral("line %1 cannot be read").arg(reader.lineNumber() - 1); }
+QString failure(const LineReader& reader)
+{
+    return QCoreApplication::translate("SavedGameFile", "line %1 cannot be read").arg(reader.lineNumber() - 1);
+}
 
 }  // namespace
 
@@ -118,7 +122,8 @@ QStringList savedGameLines(const SavedGame& saved)
 
 std::variant<SavedGame, QString> parseSavedGame(const QStringList& lines)
 {
-    if (lines.size() < HeaderEnd) return QStringLiteral("the file ends at line %1, before its history").arg(lines.size());
+    if (lines.size() < HeaderEnd)
+        return QCoreApplication::translate("SavedGameFile", "the file ends at line %1, before its history").arg(lines.size());
     LineReader reader(lines);
     SavedGame saved;
     const auto over = reader.number(0, 1);
@@ -155,8 +160,9 @@ std::variant<SavedGame, QString> parseSavedGame(const QStringList& lines)
     const auto blank102 = reader.blankLetter();
     if (!turn || !current || !mode || !turns1 || !turns2 || !currentAgain || !score1 || !score2 || !total ||
         !average1 || !average2 || !gameAverage || !blank101 || !blank102)
-        return QStringLiteral("a value of lines 207 to 226 cannot be read");
-    if (reader.text() != SavedGameSeparator) return QStringLiteral("line 227 is not the separator");
+        return QCoreApplication::translate("SavedGameFile", "a value of lines 207 to 226 cannot be read");
+    if (reader.text() != SavedGameSeparator)
+        return QCoreApplication::translate("SavedGameFile", "line 227 is not the separator");
 
     saved.turnNumber = *turn;
     // A name or a history line never holds a control character, as read or as written.

@@ -72,7 +72,7 @@ AboutWindow::AboutWindow(QWidget* owner)
     setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight)));
 
     addBand(this);
-    centredLabel(QStringLiteral("Version ") + ProgramVersion, QStringLiteral("LblVersion"), this, 1050);
+    centredLabel(QCoreApplication::translate("AboutWindow", "Version ") + ProgramVersion, QStringLiteral("LblVersion"), this, 1050);
     const QString link = QStringLiteral("color: blue; text-decoration: underline;");
     centredLabel(MakerWebAddress, QStringLiteral("LblWeb"), this, 1400)->setStyleSheet(link);
     centredLabel(MakerMailAddress, QStringLiteral("LblMail"), this, 1680)->setStyleSheet(link);

@@ -132,7 +132,8 @@ QPushButton* HistoryWindow::addButton(const QString& name, const QString& text, 
 void HistoryWindow::historyChanged()
 {
     list->clear();
-    if (program.game) list->addItems(program.game->history);
+    if (program.game)
+        for (const QString& line : program.game->history) list->addItem(shownHistoryLine(line));
     list->scrollToBottom();
 }
 

@@ -173,7 +173,10 @@ void OptionsWindow::buildTiming()
             timeSteps[2 * box] = addStepButton(frame, QStringLiteral("Cmd%1moins").arg(name), false, {left, top});
             timeBoxes[box] = addValueBox(frame, QStringLiteral("Lb") + name, {left + 280, top});
             timeSteps[2 * box + 1] = addStepButton(frame, QStringLiteral("Cmd%1plus").arg(name), true, {left + 700, top});
-            addText(frame, part == 0 ? QStringLiteral("mn") : QStringLiteral("sec"), {left + 980, top, 400, LineHeight});
+            addText(frame,
+                    part == 0 ? QCoreApplication::translate("OptionsWindow", "mn")
+                              : QCoreApplication::translate("OptionsWindow", "sec"),
+                    {left + 980, top, 400, LineHeight});
             for (int direction : {-1, +1})
                 connect(timeSteps[2 * box + (direction > 0)], &QPushButton::clicked, this, [this, box, direction] {
                     command([this, box, direction] { stepTime(form, static_cast<TimeBox>(box), direction); });

@@ -23,7 +23,7 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     logo->setObjectName(QStringLiteral("LblLogo"));
     logo->setAlignment(Qt::AlignCenter);
     logo->setStyleSheet(QStringLiteral("font: bold 36pt; color: #ffd700;"));
-    auto* version = new QLabel(QStringLiteral("Version ") + ProgramVersion, this);
+    auto* version = new QLabel(QCoreApplication::translate("SplashWindow", "Version ") + ProgramVersion, this);
     version->setAlignment(Qt::AlignCenter);
     auto* loading = new QLabel(QCoreApplication::translate("SplashWindow", "Loading..."), this);
     loading->setObjectName(QStringLiteral("LblLoading"));

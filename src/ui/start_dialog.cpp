@@ -119,7 +119,7 @@ void StartDialog::buildLayout()
     modePanels[2] =
         buildModePanel(GameMode::Duplicate, QCoreApplication::translate("StartDialog", "Duplicate, two players"));
 
-    infoButton = placedButton(QStringLiteral("Info"), QStringLiteral("CmdInfo"), this, {300, 3200, 1300, 375});
+    infoButton = placedButton(QCoreApplication::translate("StartDialog", "Info"), QStringLiteral("CmdInfo"), this, {300, 3200, 1300, 375});
     infoButton->setToolTip(QCoreApplication::translate("StartDialog", "More information"));
     connect(infoButton, &QPushButton::clicked, this, &StartDialog::showInfo);
     exitButton = placedButton(QCoreApplication::translate("StartDialog", "Exit"), QStringLiteral("CmdExit"), this,

@@ -31,7 +31,8 @@ void UnseenTilesWindow::gameChanged()
 {
     if (!program.game) return;
     const UnseenTiles unseen = unseenTiles(*program.game);
-    letters->setText(letterCounts(unseen));
+    letters->setText(unseen.letters.empty() ? QCoreApplication::translate("UnseenTilesWindow", "none")
+                                            : letterCounts(unseen));
     totals->setText(QCoreApplication::translate("UnseenTilesWindow", "Vowels %1, consonants %2, bag %3")
                         .arg(unseen.vowels)
                         .arg(unseen.consonants)

@@ -147,7 +147,7 @@ void WordFinderWindow::buildSearchPanel(int left)
                         {left, 1200, PanelWidth, 450});
     lookButton->setEnabled(false);
     connect(lookButton, &QPushButton::clicked, this, &WordFinderWindow::lookFor);
-    auto* infoButton = button(QStringLiteral("Info"), QStringLiteral("CmdInfo"), this, {left, 1800, PanelWidth, 450});
+    auto* infoButton = button(QCoreApplication::translate("WordFinderWindow", "Info"), QStringLiteral("CmdInfo"), this, {left, 1800, PanelWidth, 450});
     connect(infoButton, &QPushButton::clicked, this, &WordFinderWindow::showInfo);
     auto* exitButton = button(QCoreApplication::translate("WordFinderWindow", "Exit"), QStringLiteral("CmdFerme"), this,
                               {left, ListTop + ListHeight - 450, PanelWidth, 450});

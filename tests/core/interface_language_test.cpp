@@ -80,6 +80,8 @@ std::vector<Message> messagesOf(const QString& path)
     QXmlStreamReader reader(&file);
     std::vector<Message> messages;
     QString context;
+    // A plural message marks itself; its translation holds one numerusform a form.
+    bool plural = false;
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement) continue;
         const QStringView name = reader.name();
@@ -87,9 +89,10 @@ std::vector<Message> messagesOf(const QString& path)
             context = reader.readElementText();
         } else if (name == u"message") {
             messages.push_back({context, {}, {}});
+            plural = reader.attributes().value(QStringLiteral("numerus")) == u"yes";
         } else if (name == u"source") {
             messages.back().source = reader.readElementText();
-        } else if (name == u"translation" && reader.attributes().value(QStringLiteral("numerus")) != u"yes") {
+        } else if (name == u"translation" && !plural) {
             messages.back().translations << reader.readElementText();
         } else if (name == u"numerusform") {
             messages.back().translations << reader.readElementText();

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,8 +11,13 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
+#include "game/best_plays_panel.h"
+#include "game/error_trap.h"
+#include "game/history.h"
 #include "game/interface_language.h"
+#include "model/turn_record.h"
 #include "scripted_program_test.h"
 #include "ui/about_window.h"
 #include "ui/best_plays_window.h"
@@ -164,6 +170,85 @@ private slots:
         QCOMPARE(english.findChild<QCheckBox*>(QStringLiteral("ChkComputer"))->text(),
                  QStringLiteral("Play against the computer"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+    }
+
+    // The history keeps its lines in English (histori.txt and the saved games
+    // hold them); its window shows a pass or an exchange in the interface's language.
+    void theHistoryWindowShowsStoredLinesInTheLanguage()
+    {
+        const struct {
+            const char* language;
+            TurnRecord record;
+            const char* shown;
+        } cases[] = {
+            {"fr", TurnRecord::pass(1, QStringLiteral("Anne")), " 01  Anne : passe son tour."},
+            {"fr", TurnRecord::twoPlayerExchange(2, QStringLiteral("Bob")), " 02  Bob : change des lettres."},
+            {"fr", TurnRecord::onePlayerExchange(3), " 03  \u00e9change de lettres."},
+            {"fr",
+             TurnRecord::move(4, QStringLiteral("Anne"), QStringLiteral("CAT"), 12, QStringLiteral("3,00"),
+                              QStringLiteral("00:05:07")),
+             " 04  Anne        CAT             12    3,00   05:07"},
+            {"es", TurnRecord::pass(5, QStringLiteral("Anne")), " 05  Anne: pasa el turno."},
+            {"es", TurnRecord::twoPlayerExchange(6, QStringLiteral("Bob")), " 06  Bob: cambia letras."},
+            {"es", TurnRecord::onePlayerExchange(7), " 07  cambio de letras."},
+            {"en", TurnRecord::twoPlayerExchange(8, QStringLiteral("Bob")), " 08  Bob : trade letters off."},
+        };
+        openMain(GameMode::Training);
+        auto* list = HistoryWindow::showFor(*program, mainWindow.get())->findChild<QListWidget*>(QStringLiteral("LstR"));
+        for (const auto& c : cases) {
+            QVERIFY(useInterfaceLanguage(QString::fromLatin1(c.language)));
+            addHistoryLine(*program, c.record.line());
+            QCOMPARE(list->item(list->count() - 1)->text(), QString::fromUtf8(c.shown));
+            QCOMPARE(program->game->history.last(), c.record.line());
+        }
+    }
+
+    // The error window's description: the system's text, and an unexpected
+    // failure's own words after it, in the interface's language.
+    void errorDescriptionsAreInTheLanguage()
+    {
+        const auto failing = [] { throw std::runtime_error("vector::at"); };
+        const struct {
+            const char* language;
+            const char* notFound;
+            const char* failure;
+        } cases[] = {
+            {"fr", "Fichier introuvable", "Erreur interne : vector::at"},
+            {"es", "Archivo no encontrado", "Error interno: vector::at"},
+            {"en", "File not found", "Internal error: vector::at"},
+        };
+        for (const auto& c : cases) {
+            QVERIFY(useInterfaceLanguage(QString::fromLatin1(c.language)));
+            reportError(*program, FileNotFound, QStringLiteral("116"));
+            QCOMPARE(program->errorReport.description, QString::fromUtf8(c.notFound));
+            runTrapped(*program, QStringLiteral("104"), failing);
+            QCOMPARE(program->errorReport.description, QString::fromUtf8(c.failure));
+            QCOMPARE(program->errorReport.number, InternalError.number);
+        }
+    }
+
+    // Where a number governs the wording, it chooses the form: French counts 0
+    // and 1 as one, Spanish 1 alone; English stays as it always read.
+    void numbersChooseThePluralForm()
+    {
+        const struct {
+            const char* language;
+            int points;
+            const char* hint;
+        } cases[] = {
+            {"fr", 0, "Le meilleur coup rapporte 0 point."},  {"fr", 1, "Le meilleur coup rapporte 1 point."},
+            {"fr", 2, "Le meilleur coup rapporte 2 points."}, {"es", 0, "La mejor jugada vale 0 puntos."},
+            {"es", 1, "La mejor jugada vale 1 punto."},       {"es", 2, "La mejor jugada vale 2 puntos."},
+            {"en", 1, "The best play scores 1 points."},
+        };
+        for (const auto& c : cases) {
+            QVERIFY(useInterfaceLanguage(QString::fromLatin1(c.language)));
+            engine::Play best;
+            best.points = static_cast<std::int16_t>(c.points);
+            BestPlaysPanel panel;
+            panel.plays.emplace().best = {best};
+            QCOMPARE(hintLines(panel).value(0), QString::fromUtf8(c.hint));
+        }
     }
 };
 
