@@ -32,8 +32,9 @@ void expectLegalAndCounted(const MatchTurn& turn, const engine::WordGraph& graph
     engine::sortPlays(plays);
     if (turn.kind != MatchTurn::Kind::Play) {
         // Champion trades when keeping its best tiles is worth more than any play.
-        if (turn.level != ComputerLevel::Champion || turn.kind != MatchTurn::Kind::Trade)
+        if (turn.level != ComputerLevel::Champion || turn.kind != MatchTurn::Kind::Trade) {
             EXPECT_TRUE(plays.empty()) << "a turn without a play had " << plays.size();
+        }
         if (!settles) {
             EXPECT_EQ(turn.scoresAfter[turn.player], turn.scoreBefore);
         }
