@@ -47,7 +47,8 @@ private slots:
         QtPlatform later;
         QVERIFY(later.anotherCopyRunning());
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &game, 10000);
-        QVERIFY(!game.isMinimized());
+        // The manager may tell the window it is active before it tells it is no longer minimised.
+        QTRY_VERIFY(!game.isMinimized());
     }
 
     // A crashed copy leaves its socket behind; the next copy to hold the lock answers all the same.
