@@ -54,6 +54,30 @@ struct AnchorBound {
     int place = 0;
 };
 
+// The anchors are searched from the highest bound down, until no anchor left
+// can beat (or tie) the best play found.
+void searchFromTheHighestBound(const Position& position, const BoardPair& boards, int directions,
+                               PlaySearch<FirstPlay>& search, const FirstPlay& collector, int bonus)
+{
+    const RackPoints rack = rackPoints(position);
+    const std::array<BestTiles, 2> best{bestTiles(boards[0], rack), bestTiles(boards[1], rack)};
+    std::array<AnchorBound, 2 * SquareCount> anchors;
+    std::size_t anchorCount = 0;
+    for (int direction = 0; direction < directions; ++direction)
+        for (int line = 0; line < BoardSize; ++line)
+            for (int place = 0; place < BoardSize; ++place)
+                if (boards[direction].lines[line][place].anchor)
+                    if (const int bound = playBound(boards[direction], best[direction], line, place, rack, bonus); bound > 0)
+                        anchors[anchorCount++] = {bound, direction, line, place};
+    std::sort(anchors.begin(), anchors.begin() + anchorCount,
+              [](const AnchorBound& a, const AnchorBound& b) { return a.bound > b.bound; });
+    for (std::size_t i = 0; i < anchorCount; ++i) {
+        const AnchorBound& anchor = anchors[i];
+        if (collector.best && anchor.bound < collector.best->points) break;
+        search.run(boards[anchor.direction], anchor.line, anchor.place);
+    }
+}
+
 }  // namespace
 
 MoveGenerator::MoveGenerator(const WordGraph& graph, int sevenTileBonus) : graph(graph), bonus(sevenTileBonus) {}
@@ -87,32 +111,24 @@ std::vector<Play> MoveGenerator::allPlays(const Position& position) const
     return plays;
 }
 
-// The anchors are searched from the highest bound down, until no anchor left
-// can beat (or tie) the best play found.
+// With a blank on the rack, a search branches over every letter: ranking the
+// anchors by the most their plays can be worth pays for itself. Without one,
+// the bounds cost more than the anchors they rule out, on the mid-game
+// positions of the benchmark: every anchor is searched.
 std::optional<Play> MoveGenerator::bestPlay(const Position& position) const
 {
     if (position.rackSize() == 0) return std::nullopt;
     const BoardPair& boards = boardLines(position, graph);
-    const RackPoints rack = rackPoints(position);
-    const std::array<BestTiles, 2> best{bestTiles(boards[0], rack), bestTiles(boards[1], rack)};
-    std::array<AnchorBound, 2 * SquareCount> anchors;
-    std::size_t anchorCount = 0;
-    const int directions = position.boardEmpty() ? 1 : 2;
-    for (int direction = 0; direction < directions; ++direction)
-        for (int line = 0; line < BoardSize; ++line)
-            for (int place = 0; place < BoardSize; ++place)
-                if (boards[direction].lines[line][place].anchor)
-                    if (const int bound = playBound(boards[direction], best[direction], line, place, rack, bonus); bound > 0)
-                        anchors[anchorCount++] = {bound, direction, line, place};
-    std::sort(anchors.begin(), anchors.begin() + anchorCount,
-              [](const AnchorBound& a, const AnchorBound& b) { return a.bound > b.bound; });
-
     FirstPlay collector;
     PlaySearch<FirstPlay> search(graph, position, bonus, collector);
-    for (std::size_t i = 0; i < anchorCount; ++i) {
-        const AnchorBound& anchor = anchors[i];
-        if (collector.best && anchor.bound < collector.best->points) break;
-        search.run(boards[anchor.direction], anchor.line, anchor.place);
+    const int directions = position.boardEmpty() ? 1 : 2;
+    if (position.rack[BlankIndex] > 0) {
+        searchFromTheHighestBound(position, boards, directions, search, collector, bonus);
+    } else {
+        for (int direction = 0; direction < directions; ++direction)
+            for (int line = 0; line < BoardSize; ++line)
+                for (int place = 0; place < BoardSize; ++place)
+                    if (boards[direction].lines[line][place].anchor) search.run(boards[direction], line, place);
     }
     if (collector.best && directions == 1) collector.take(transposed(*collector.best));
     return collector.best;

@@ -93,10 +93,12 @@ private:
             const bool ends = graph.ends(node) & bitOf(letter);
             const std::uint16_t withThis = laid | static_cast<std::uint16_t>(1u << place);
             if (counts[letter] > 0) {
+                const LetterSet before = rackLetters;
                 if (--counts[letter] == 0) rackLetters &= ~bitOf(letter);
                 shown[place] = static_cast<char>('A' + letter);
                 next(child, ends, withTile(score, square, LetterValues[letter]), withThis);
-                if (counts[letter]++ == 0) rackLetters |= bitOf(letter);
+                ++counts[letter];
+                rackLetters = before;
             }
             if (counts[BlankIndex] > 0) {
                 --counts[BlankIndex];
