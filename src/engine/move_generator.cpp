@@ -46,6 +46,20 @@ struct FirstPlay {
     }
 };
 
+// The directions a position's plays are searched in: across alone on an
+// empty board, whose down plays are the across ones turned.
+int directionsOf(const Position& position) { return position.boardEmpty() ? 1 : 2; }
+
+// Every anchor of the searched directions, line by line.
+template <typename Collector>
+void searchEveryAnchor(const BoardPair& boards, int directions, PlaySearch<Collector>& search)
+{
+    for (int direction = 0; direction < directions; ++direction)
+        for (int line = 0; line < BoardSize; ++line)
+            for (int place = 0; place < BoardSize; ++place)
+                if (boards[direction].lines[line][place].anchor) search.run(boards[direction], line, place);
+}
+
 // One anchor of one direction, with the most any of its plays can be worth.
 struct AnchorBound {
     int bound = 0;
@@ -87,17 +101,10 @@ void MoveGenerator::allPlays(const Position& position, std::vector<Play>& plays)
     plays.clear();
     if (position.rackSize() == 0) return;
     EveryPlay collector{plays};
-    const bool boardEmpty = position.boardEmpty();
-    const BoardPair& boards = boardLines(position, graph);
-    for (const Direction direction : {Direction::Across, Direction::Down}) {
-        if (boardEmpty && direction == Direction::Down) break;
-        const BoardLines& board = boards[static_cast<std::size_t>(direction)];
-        PlaySearch<EveryPlay> search(graph, position, bonus, collector);
-        for (int line = 0; line < BoardSize; ++line)
-            for (int place = 0; place < BoardSize; ++place)
-                if (board.lines[line][place].anchor) search.run(board, line, place);
-    }
-    if (boardEmpty) {
+    PlaySearch<EveryPlay> search(graph, position, bonus, collector);
+    const int directions = directionsOf(position);
+    searchEveryAnchor(boardLines(position, graph), directions, search);
+    if (directions == 1) {
         const std::size_t across = plays.size();
         plays.reserve(2 * across);
         for (std::size_t i = 0; i < across; ++i) plays.push_back(transposed(plays[i]));
@@ -121,15 +128,11 @@ std::optional<Play> MoveGenerator::bestPlay(const Position& position) const
     const BoardPair& boards = boardLines(position, graph);
     FirstPlay collector;
     PlaySearch<FirstPlay> search(graph, position, bonus, collector);
-    const int directions = position.boardEmpty() ? 1 : 2;
-    if (position.rack[BlankIndex] > 0) {
+    const int directions = directionsOf(position);
+    if (position.rack[BlankIndex] > 0)
         searchFromTheHighestBound(position, boards, directions, search, collector, bonus);
-    } else {
-        for (int direction = 0; direction < directions; ++direction)
-            for (int line = 0; line < BoardSize; ++line)
-                for (int place = 0; place < BoardSize; ++place)
-                    if (boards[direction].lines[line][place].anchor) search.run(boards[direction], line, place);
-    }
+    else
+        searchEveryAnchor(boards, directions, search);
     if (collector.best && directions == 1) collector.take(transposed(*collector.best));
     return collector.best;
 }
