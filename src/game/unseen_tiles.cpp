@@ -44,9 +44,9 @@ UnseenTiles unseenTiles(const GameState& game)
     return unseen;
 }
 
-QString letterCounts(const UnseenTiles& unseen)
+QString letterCounts(const UnseenTiles& unseen, const QString& none)
 {
-    if (unseen.letters.empty()) return QStringLiteral("none");
+    if (unseen.letters.empty()) return none;
     QStringList parts;
     for (const auto& [letter, count] : unseen.letters) parts << letter + QLatin1Char(' ') + QString::number(count);
     return parts.join(QStringLiteral(", "));

@@ -22,7 +22,7 @@ struct UnseenTiles {
 };
 
 UnseenTiles unseenTiles(const GameState& game);
-// Each letter, a blank and its count, a comma and a blank between them ("A 3, B 1, ? 2"); "none" when empty.
-QString letterCounts(const UnseenTiles& unseen);
+// Each letter, a blank and its count, a comma and a blank between them ("A 3, B 1, ? 2"); `none` when empty.
+QString letterCounts(const UnseenTiles& unseen, const QString& none);
 
 }  // namespace vorbix

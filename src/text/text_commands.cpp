@@ -101,7 +101,7 @@ void TextSession::execute(const Command& command)
     case Verb::Unseen: {
         const UnseenTiles unseen = unseenTiles(game);
         print({QStringLiteral("unseen: %1; vowels %2, consonants %3, bag %4")
-                   .arg(letterCounts(unseen))
+                   .arg(letterCounts(unseen, QStringLiteral("none")))
                    .arg(unseen.vowels)
                    .arg(unseen.consonants)
                    .arg(unseen.bag)});

@@ -31,8 +31,7 @@ void UnseenTilesWindow::gameChanged()
 {
     if (!program.game) return;
     const UnseenTiles unseen = unseenTiles(*program.game);
-    letters->setText(unseen.letters.empty() ? QCoreApplication::translate("UnseenTilesWindow", "none")
-                                            : letterCounts(unseen));
+    letters->setText(letterCounts(unseen, QCoreApplication::translate("UnseenTilesWindow", "none")));
     totals->setText(QCoreApplication::translate("UnseenTilesWindow", "Vowels %1, consonants %2, bag %3")
                         .arg(unseen.vowels)
                         .arg(unseen.consonants)

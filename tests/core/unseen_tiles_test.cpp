@@ -130,12 +130,12 @@ TEST(UnseenTiles, ListedByLetterWithTheBlanksLast)
     f.setRack(1, "CATSONE");
     f.setRack(2, "??ZAB");
     f.leaveInBag(0);
-    EXPECT_EQ(letterCounts(unseenTiles(f.game())), QStringLiteral("A 1, B 1, Z 1, ? 2"));
+    EXPECT_EQ(letterCounts(unseenTiles(f.game()), QStringLiteral("none")), QStringLiteral("A 1, B 1, Z 1, ? 2"));
 
     GameFixture alone;
     alone.start(GameMode::Training);
     alone.leaveInBag(0);
-    EXPECT_EQ(letterCounts(unseenTiles(alone.game())), QStringLiteral("none"));
+    EXPECT_EQ(letterCounts(unseenTiles(alone.game()), QStringLiteral("none")), QStringLiteral("none"));
 }
 
 }  // namespace
