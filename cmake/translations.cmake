@@ -12,6 +12,8 @@ set(VORBIX_TRANSLATED_SOURCES ${PROJECT_SOURCE_DIR}/src/dictionary ${PROJECT_SOU
                               ${PROJECT_SOURCE_DIR}/src/storage ${PROJECT_SOURCE_DIR}/src/model)
 
 function(vorbix_embed_translations target)
+    # Ninja makes an output's folder; the default generator does not.
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/i18n)
     set(qm_files)
     foreach(ts ${VORBIX_TRANSLATIONS})
         get_filename_component(name ${ts} NAME_WE)
@@ -19,6 +21,7 @@ function(vorbix_embed_translations target)
         add_custom_command(OUTPUT ${qm} COMMAND ${VORBIX_LRELEASE} -silent ${ts} -qm ${qm} DEPENDS ${ts} VERBATIM)
         list(APPEND qm_files ${qm})
     endforeach()
+    add_custom_target(${target}_translations DEPENDS ${qm_files})
     qt_add_resources(${target} translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}/i18n FILES ${qm_files})
 endfunction()
 

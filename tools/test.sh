@@ -8,6 +8,15 @@ bash "$source_dir/tools/setup.sh"
 stage() { echo "== $1: $SECONDS s since the start"; }
 stage "set up"
 
+# What the build generates besides compiling, made once with CMake's default
+# generator as packagers build, which makes no output folder by itself.
+make_dir=$(bash "$source_dir/tools/build_dir.sh" make)
+cmake -S "$source_dir" -B "$make_dir" -DCMAKE_BUILD_TYPE=Release -DVORBIX_BUILD_TESTS=OFF \
+      -DVORBIX_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$make_dir" --target vorbix_game_translations vorbix_man_page vorbix-text_man_page \
+      vorbix_icon_pictures -- -j "$(nproc)" >/dev/null
+stage "generated files built with the default generator"
+
 build_dir=$(bash "$source_dir/tools/build_dir.sh" tests)
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir"
