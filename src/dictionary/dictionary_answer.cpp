@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "dictionary/word_lookup.h"
+#include "model/plain_letters.h"
 
 namespace vorbix {
 
@@ -21,7 +22,7 @@ QStringList DictionaryAnswer::lines() const
 
 DictionaryAnswer answerFor(const WordList& list, const QString& typed)
 {
-    const QString word = typed.toUpper();
+    const QString word = plainLetters(typed).toUpper();
     return {word, isWordValid(list, word)};
 }
 

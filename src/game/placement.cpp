@@ -8,6 +8,7 @@
 #include "game/program.h"
 #include "game/view_updates.h"
 #include "model/line_break.h"
+#include "model/plain_letters.h"
 #include "platform/platform.h"
 
 namespace vorbix {
@@ -25,7 +26,7 @@ char askBlankLetter(Platform& platform)
                                 QCoreApplication::translate("Placement", "to the blank counter ?"),
                             QStringLiteral("Vorbix"), QString(), std::nullopt};
     for (;;) {
-        const QString answer = platform.askText(question);
+        const QString answer = plainLetters(platform.askText(question));
         if (answer.size() == 1 && isAsciiLetter(answer[0])) return answer[0].toUpper().toLatin1();
         const QString text = answer.isEmpty()
                                  ? wrongLetter()

@@ -10,6 +10,7 @@
 #include "game/placement.h"
 #include "game/program.h"
 #include "game/view_updates.h"
+#include "model/plain_letters.h"
 
 namespace vorbix {
 
@@ -131,7 +132,7 @@ bool typeLetter(Program& program, const QString& key)
         tell(program, QCoreApplication::translate("TypedPlay", "No empty square is left in that direction."));
         return false;
     }
-    const QString letter = key.toUpper();
+    const QString letter = plainLetters(key).toUpper();
     const bool served = letter.size() == 1 && isCapital(letter[0]);
     const int tile = served ? rackTileFor(*program.game, letter[0].toLatin1(), false) : NoTile;
     if (tile == NoTile) {
@@ -188,7 +189,7 @@ std::optional<WordRefusal> layWord(Program& program, const QString& word, int sq
     std::vector<Laying> layings;
     std::vector<int> chosen;
     int at = square;
-    for (const QChar typed : word) {
+    for (const QChar typed : plainLetters(word)) {
         if (at == 0) return WordRefusal{Reason::OffBoard, 0, typed};
         const char letter = typed.toUpper().toLatin1();
         if (const int there = tileOnSquare(game, at)) {

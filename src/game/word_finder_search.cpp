@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "game/program.h"
+#include "model/plain_letters.h"
 #include "model/text_columns.h"
 #include "platform/platform.h"
 
@@ -28,11 +29,11 @@ bool giveBlankLetters(Platform& platform, QString& text, bool& changed)
     for (int blank = 0; blank < 2; ++blank) {
         const qsizetype at = text.indexOf(u'?');
         if (at < 0) return true;
-        const QString answer = platform.askText(
+        const QString answer = plainLetters(platform.askText(
             {QCoreApplication::translate("WordFinderSearch", "What letters do you want to give to the blank counter ?"),
              QStringLiteral("Vorbix"),
              {},
-             {}});
+             {}}));
         const QString refusal = messageOfBlank(answer);
         if (!refusal.isEmpty()) {
             platform.showMessage({refusal, QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
@@ -48,7 +49,7 @@ bool giveBlankLetters(Platform& platform, QString& text, bool& changed)
 
 FinderSearch searchWords(Program& program, const QString& typed)
 {
-    QString upper = typed.toUpper();
+    QString upper = plainLetters(typed).toUpper();
     bool changed = false;
     const bool lettersGiven = giveBlankLetters(program.platform, upper, changed);
     FinderSearch search{changed ? upper : typed, std::nullopt};

@@ -11,6 +11,7 @@
 
 #include "dictionary/dictionary_answer.h"
 #include "model/game_state.h"
+#include "model/plain_letters.h"
 #include "model/player_names.h"
 #include "model/square.h"
 #include "model/text_columns.h"
@@ -264,16 +265,18 @@ bool isPlayedWord(const QString& word)
     return std::all_of(word.begin(), word.end(), [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
 }
 
-// play WORD SQUARE DIRECTION: letters A to Z, a lower-case one for a blank.
+// play WORD SQUARE DIRECTION: letters A to Z, a lower-case one for a blank;
+// an accented letter stands for its plain letter.
 Parsed playedWord(Command command, const QStringList& arguments)
 {
-    if (!isPlayedWord(arguments[0]))
+    const QString word = plainLetters(arguments[0]);
+    if (!isPlayedWord(word))
         return ReadError{quoted(arguments[0]) + QStringLiteral(" is not a word of 1 to 15 letters A to Z (a to z for a blank)")};
     const std::optional<int> square = squareOf(arguments[1]);
     if (!square) return notASquare(arguments[1]);
     const qsizetype direction = Directions.indexOf(arguments[2].toLower());
     if (direction < 0) return ReadError{quoted(arguments[2]) + QStringLiteral(" is not a direction (across or down)")};
-    command.texts = {arguments[0]};
+    command.texts = {word};
     command.first = *square;
     command.second = static_cast<int>(direction);
     return command;

@@ -121,7 +121,8 @@ TEST_F(SearchWords, ARefusedBlankEndsTheSearch)
     } rows[] = {
         {"cancelled", QString(), QStringLiteral("You must give a letter value to the blank counter."), QStringLiteral("zo?a")},
         {"a digit", QStringLiteral("7"), QStringLiteral("The '' 7 '' value is not valid."), QStringLiteral("zo?a")},
-        {"an accented letter", QStringLiteral("é"), QStringLiteral("The '' É '' value is not valid."), QStringLiteral("zo?a")},
+        {"a letter no tile stands for", QStringLiteral("ø"), QStringLiteral("The '' Ø '' value is not valid."),
+         QStringLiteral("zo?a")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
