@@ -21,8 +21,8 @@ void newGame(Program& program)
         const MessageAnswer answer =
             program.platform.showMessage({QCoreApplication::translate("NewGame", "Do you want to save ?      "),
                                           QStringLiteral("Vorbix"), MessageIcon::Question, MessageButtons::YesNo});
-        // A save that failed, unlike a cancelled one, keeps the game in its window.
-        if (answer == MessageAnswer::Yes && !saveGame(program) && !program.display.saveCancelled) return;
+        // A save that failed or was cancelled keeps the game in its window: it is in no file.
+        if (answer == MessageAnswer::Yes && !saveGame(program)) return;
         program.game->unsavedChanges = false;
     }
     if (program.shell) program.shell->showStartDialog();

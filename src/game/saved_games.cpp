@@ -274,8 +274,8 @@ void openFile(Program& program)
             moveFocusToSink(program);
             return;
         }
-        // A save that failed, unlike a cancelled one, keeps the game in progress.
-        if (answer == MessageAnswer::Yes && !saveGame(program) && !program.display.saveCancelled) return;
+        // A save that failed or was cancelled keeps the game in progress: it is in no file.
+        if (answer == MessageAnswer::Yes && !saveGame(program)) return;
     }
     const std::optional<ChosenFile> file = program.platform.chooseFileToOpen(
         dialog(program, QCoreApplication::translate("SavedGames", "Open saved game ...")));

@@ -2,9 +2,12 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include "game/game_view.h"
 #include "game/main_window_closing.h"
 #include "game/new_game.h"
+#include "game/saved_games.h"
 #include "game/shell_view.h"
 #include "game_fixture.h"
 
@@ -96,4 +99,36 @@ TEST(MainWindowClosing, NewGameWithoutSavingShowsTheStartDialogAndClosesWithoutA
     EXPECT_EQ(f.platform.shown.size(), 1u) << "only the save question";
     EXPECT_EQ(f.platform.shown.back().buttons, MessageButtons::YesNo);
     EXPECT_TRUE(f.program.startDialogReopened);
+}
+
+TEST(MainWindowClosing, CancelledSaveDialogKeepsTheGameInProgressWhateverAskedToSave)
+{
+    const struct {
+        const char* what;
+        std::function<void(Program&)> command;
+    } commands[] = {
+        {"closing the main window",
+         [](Program& program) { EXPECT_EQ(closeMainWindow(program), CloseOutcome::KeepWindow); }},
+        {"New game", [](Program& program) { newGame(program); }},
+        {"opening another game", [](Program& program) { openGame(program); }},
+    };
+    for (const auto& row : commands) {
+        SCOPED_TRACE(row.what);
+        ClosingFixture f;
+        const GameState before = f.game();
+        f.game().unsavedChanges = true;
+        f.platform.queueAnswer(MessageAnswer::Yes);
+        f.platform.queueFile(std::nullopt);
+
+        EXPECT_NO_THROW(row.command(f.program)) << "no dialog follows the cancelled one";
+
+        ASSERT_FALSE(f.platform.shown.empty());
+        EXPECT_EQ(f.platform.shown.back().kind, ShownBox::Kind::SaveFile);
+        EXPECT_EQ(f.shell.startDialogs, 0);
+        EXPECT_TRUE(f.view.closings.empty());
+        EXPECT_FALSE(f.program.startDialogReopened);
+        EXPECT_TRUE(f.game().unsavedChanges);
+        f.game().unsavedChanges = false;
+        EXPECT_EQ(f.game(), before);
+    }
 }
