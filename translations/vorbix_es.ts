@@ -1181,6 +1181,10 @@
             <source>the data folder %1 can not be made (%2)</source>
             <translation>no se puede crear la carpeta de datos %1 (%2)</translation>
         </message>
+        <message>
+            <source>The file ''Option.ret'' can not be written.</source>
+            <translation>No se puede escribir el archivo ''Option.ret''.</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWindow</name>

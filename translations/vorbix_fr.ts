@@ -1181,6 +1181,10 @@
             <source>the data folder %1 can not be made (%2)</source>
             <translation>le dossier de données %1 ne peut pas être créé (%2)</translation>
         </message>
+        <message>
+            <source>The file ''Option.ret'' can not be written.</source>
+            <translation>Le fichier ''Option.ret'' ne peut pas être écrit.</translation>
+        </message>
     </context>
     <context>
         <name>ReviewWindow</name>

@@ -26,6 +26,7 @@ QString languagePart(const QString& name)
 // The translations installed: the interface's, then Qt's own.
 std::unique_ptr<QTranslator> ownTranslation;
 std::unique_ptr<QTranslator> qtTranslation;
+QString spokenLanguage = EnglishInterface;
 
 std::unique_ptr<QTranslator> installed(const QString& fileName, const QString& folder)
 {
@@ -58,12 +59,17 @@ bool useInterfaceLanguage(const QString& language)
     // A translator removes itself from the application as it is destroyed.
     ownTranslation.reset();
     qtTranslation.reset();
+    spokenLanguage = EnglishInterface;
     if (language == EnglishInterface) return true;
     // Qt's own texts are a help, not a need: a desktop without them keeps its English buttons.
     qtTranslation = installed(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     ownTranslation = installed(QStringLiteral("vorbix_") + language, QStringLiteral(":/i18n"));
-    return ownTranslation != nullptr;
+    if (!ownTranslation) return false;
+    spokenLanguage = language;
+    return true;
 }
+
+QString interfaceLanguage() { return spokenLanguage; }
 
 bool interfaceTranslated() { return ownTranslation != nullptr; }
 

@@ -26,6 +26,10 @@ QString interfaceLanguageOf(const QString& given, const QString& directory, bool
 // none for English. False when the interface's translation could not be loaded.
 bool useInterfaceLanguage(const QString& language);
 
+// The language the interface speaks: the one last installed above, English
+// when its translation could not be loaded.
+QString interfaceLanguage();
+
 // Whether the interface speaks another language than the one its texts are
 // written in: the windows then fit the longer texts to their places.
 bool interfaceTranslated();

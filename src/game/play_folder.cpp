@@ -13,6 +13,7 @@
 
 #include "dictionary/word_list_files.h"
 #include "game/game_clock.h"
+#include "game/interface_language.h"
 #include "game/links.h"
 #include "game/program.h"
 #include "storage/leave_file.h"
@@ -171,6 +172,23 @@ QStringList playFolderNotes(const PlayFolder& folder)
     return notes;
 }
 
+// The delivered settings choose the English list; a player who starts in
+// French or Spanish is given the list of his language.
+std::uint8_t wordListOfLanguage(const QString& language)
+{
+    if (language == QLatin1String("fr")) return 2;
+    if (language == QLatin1String("es")) return 3;
+    return 1;
+}
+
+bool chooseWordListOfLanguage(const QString& folder, const QString& language)
+{
+    const QString path = dataFilePath(folder, SettingsFileName);
+    Settings settings = readSettingsFile(path).value_or(startupDefaults);
+    settings.wordListChoice = wordListOfLanguage(language);
+    return writeSettings(settings, path);
+}
+
 }  // namespace
 
 PlayFolder preparePlayFolder(const QString& current, const QString& delivered, const std::optional<QString>& playerData)
@@ -184,7 +202,8 @@ PlayFolder preparePlayFolder(const QString& current, const QString& delivered, c
                              QCoreApplication::translate("PlayFolder", "the data folder %1 can not be made (%2)")
                                  .arg(*playerData, reason));
     }
-    return {*playerData, {}, {}, deliverFiles(delivered, *playerData)};
+    const bool firstStart = !QFileInfo::exists(dataFilePath(*playerData, SettingsFileName));
+    return {*playerData, {}, {}, deliverFiles(delivered, *playerData), firstStart};
 }
 
 std::optional<QString> playerDataFolder()
@@ -211,6 +230,8 @@ void usePlayFolder(Program& program, const PlayFolder& folder)
 {
     program.deliveredLists = folder.deliveredLists;
     program.startUpNotes = playFolderNotes(folder);
+    if (folder.firstStart && !chooseWordListOfLanguage(folder.path, interfaceLanguage()))
+        program.startUpNotes << QCoreApplication::translate("PlayFolder", "The file ''Option.ret'' can not be written.");
 }
 
 }  // namespace vorbix

@@ -22,6 +22,10 @@ struct PlayFolder {
     // The delivered files newer than a copy of the player's own, which was
     // kept; each named once, at the start after it came.
     QStringList newerDeliveries;
+    // The player had no settings in his data folder before this run (a first
+    // start): the delivered ones were copied in, and the word list is then
+    // the one of the interface's language.
+    bool firstStart = false;
 };
 
 // The player's data folder as the desktop's rules place it: $XDG_DATA_HOME/vorbix
@@ -46,7 +50,9 @@ PlayFolder preparePlayFolder(const QString& current, const QString& delivered,
 PlayFolder enterPlayFolder(const QString& deliveredRelativeToProgram);
 
 // The run takes the play folder: where its word lists are read, and what the
-// player is told of it at start-up (one text a box).
+// player is told of it at start-up (one text a box). On a first start the
+// settings are given the word list of the interface's language, as the
+// options would write it.
 void usePlayFolder(Program& program, const PlayFolder& folder);
 
 }  // namespace vorbix

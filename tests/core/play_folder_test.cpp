@@ -10,6 +10,7 @@
 
 #include <ranges>
 
+#include "game/interface_language.h"
 #include "game/play_folder.h"
 #include "game/program.h"
 #include "game/startup.h"
@@ -283,4 +284,51 @@ TEST_F(PlayFolderStart, StartUpShowsWhatThePlayerIsToldOfThePlayFolder)
     }
     EXPECT_EQ(platform.shown[2].text, QStringLiteral("The files ''Option.ret'' can not be loaded."));
     EXPECT_EQ(program.deliveredLists, delivered);
+}
+
+TEST_F(PlayFolderStart, FirstStartChoosesTheListOfTheInterfacesLanguage)
+{
+    int argc = 1;
+    char name[] = "core_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    const QByteArray deliveredSettings = read(QStringLiteral(VORBIX_DATA), SettingsFileName);
+    write(delivered, SettingsFileName, deliveredSettings, Delivered);
+    Settings players = startupDefaults;
+    players.wordListChoice = 1;
+    players.trainingName = QStringLiteral("Owner");
+
+    struct Case {
+        const char* language;
+        bool playerHasSettings;
+        int list;
+    };
+    const Case cases[] = {
+        {"fr", false, 2}, {"es", false, 3}, {"en", false, 1},
+        // A player who had settings keeps his list, whatever the interface speaks.
+        {"fr", true, 1}, {"es", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.playerHasSettings ? ", with settings" : ", first start"));
+        QDir(player).removeRecursively();
+        if (c.playerHasSettings) {
+            QDir().mkpath(player);
+            ASSERT_TRUE(writeSettings(players, QDir(player).filePath(SettingsFileName)));
+        }
+        ASSERT_TRUE(useInterfaceLanguage(QString::fromLatin1(c.language)));
+        ScriptedPlatform platform;
+        const PlayFolder folder = start();
+        Program program{platform, folder.path};
+        usePlayFolder(program, folder);
+        ASSERT_TRUE(beginStartUp(program));
+
+        EXPECT_EQ(program.settings.wordListChoice, c.list);
+        const std::optional<Settings> written = readSettingsFile(QDir(player).filePath(SettingsFileName));
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->wordListChoice, c.list);
+        EXPECT_EQ(written->trainingName, c.playerHasSettings ? QStringLiteral("Owner") : QStringLiteral("Paul"));
+        EXPECT_TRUE(platform.shown.empty()) << "nothing to tell";
+        EXPECT_EQ(read(delivered, SettingsFileName), deliveredSettings);
+    }
+    useInterfaceLanguage(EnglishInterface);
 }
