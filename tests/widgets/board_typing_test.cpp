@@ -156,6 +156,22 @@ private slots:
         QVERIFY(platform->shown.empty());
     }
 
+    void accentedKeysLayThePlainLettersTile()
+    {
+        open(GameMode::Training);
+        setRack("ETECNAS");
+        clickSquare(112);
+        // QTest types ASCII only: each key is sent with its Latin-1 key code and text.
+        for (const QChar key : QString::fromUtf8("\xC3\xA9t\xC3\xA9\xC3\xA7\xC3\x91")) {  // étéçÑ
+            QWidget* focused = window->focusWidget() ? window->focusWidget() : window.data();
+            QTest::sendKeyEvent(QTest::Click, focused, Qt::Key(key.toUpper().unicode()), QString(key), Qt::NoModifier);
+        }
+        QCOMPARE(boardWord({112, 113, 114, 115, 116}), QStringLiteral("ETECN"));
+        for (const int square : {112, 114, 115, 116}) QVERIFY(!isBlank(tileOnSquare(*program->game, square)));
+        QCOMPARE(rack(), QStringLiteral(".....AS"));
+        QVERIFY(platform->shown.empty());
+    }
+
     void typingServesThePlayerToMoveInClassic()
     {
         open(GameMode::Classic);
