@@ -43,11 +43,11 @@ void takeBackLaidTiles(GameState& game)
 
 void tellLostTurn(Program& program, const Challenge& challenge)
 {
+    const int count = static_cast<int>(challenge.words.size());
     const QString text =
         QCoreApplication::translate("WordChallenge", "The computer challenges your play:") + LineBreak + LineBreak +
         challenge.words.join(QStringLiteral(", ")) + LineBreak + LineBreak +
-        QCoreApplication::translate("WordChallenge", "is not in the list, so your turn is lost.", nullptr,
-                                    static_cast<int>(challenge.words.size()));
+        QCoreApplication::translate("WordChallenge", "is not in the list, so your turn is lost.", nullptr, count);
     program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }
 

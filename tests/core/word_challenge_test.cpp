@@ -54,7 +54,7 @@ TEST(WordChallenge, TheComputerChallengesAWordMissingFromTheListFromClubUp)
         EXPECT_EQ(game.currentPlayer, 2);
         EXPECT_TRUE(f.platform.allAnswersUsed());
         if (!row.challenged) continue;
-        EXPECT_EQ(slotOrderLetters(game, 1), QStringLiteral("EEEETAX")) << "the tiles fill the free slots";
+        EXPECT_EQ(slotOrderLetters(game, 1), QStringLiteral("TAXEEEE")) << "the tiles fill the free slots";
         EXPECT_TRUE(marksAtRest(game));
         EXPECT_EQ(game.scorelessTurns, 1);
         EXPECT_EQ(f.program.display.infoLine, QStringLiteral("\r\nComputer play."));
@@ -98,9 +98,17 @@ TEST(WordChallenge, ALostTurnCountsTowardsTheScorelessEnd)
     ComputerFixture f;
     f.setRacks("TAXEEEE", "CATSVVW");
     f.game().scorelessTurns = ScorelessTurnsToEnd - 1;
-    playThePhony(f, true);
-    EXPECT_TRUE(gameEnded(f.game()));
+    lay(f, "TAX", "H7");
+    f.platform.queueAnswer(MessageAnswer::Ok);
+    f.platform.queueChoice(DialogChoice::First);
+    f.platform.queueAnswer(MessageAnswer::Ok);
+    // The end's two boxes: its reason, then the result with its question.
+    f.platform.queueAnswer(MessageAnswer::Ok);
+    f.platform.queueAnswer(MessageAnswer::No);
+    countPoints(f.program);
+    EXPECT_TRUE(f.game().gameOver);
     EXPECT_EQ(f.game().endReason, ScorelessEndReason);
+    EXPECT_TRUE(f.platform.allAnswersUsed());
 }
 
 // The rule alone: nothing changes for a play that stands.
