@@ -549,6 +549,10 @@
             <source>trade</source>
             <translation>cambio</translation>
         </message>
+        <message>
+            <source>challenged</source>
+            <translation>impugnada</translation>
+        </message>
     </context>
     <context>
         <name>GameStart</name>
@@ -844,6 +848,10 @@
         <message>
             <source>Options</source>
             <translation>Opciones</translation>
+        </message>
+        <message>
+            <source>Take back the last turn (Ctrl+Z)</source>
+            <translation>Deshacer el último turno (Ctrl+Z)</translation>
         </message>
     </context>
     <context>
@@ -1538,6 +1546,13 @@
         </message>
     </context>
     <context>
+        <name>TakeBack</name>
+        <message>
+            <source>Turn %1 is taken back.</source>
+            <translation>Se ha deshecho el turno %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>TilePositions</name>
         <message>
             <source>tile %1 (lines %2 and %3)</source>
@@ -1619,6 +1634,10 @@
             <source> trade letters off.</source>
             <translation> cambio de letras.</translation>
         </message>
+        <message>
+            <source> : word challenged, turn lost.</source>
+            <translation>: palabra impugnada, pierde el turno.</translation>
+        </message>
     </context>
     <context>
         <name>TypedPlay</name>
@@ -1648,6 +1667,20 @@
         <message>
             <source>none</source>
             <translation>ninguna</translation>
+        </message>
+    </context>
+    <context>
+        <name>WordChallenge</name>
+        <message>
+            <source>The computer challenges your play:</source>
+            <translation>El ordenador impugna su jugada:</translation>
+        </message>
+        <message numerus="yes">
+            <source>is not in the list, so your turn is lost.</source>
+            <translation>
+                <numerusform>no está en la lista: pierde su turno.</numerusform>
+                <numerusform>no están en la lista: pierde su turno.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -549,6 +549,10 @@
             <source>trade</source>
             <translation>change</translation>
         </message>
+        <message>
+            <source>challenged</source>
+            <translation>contesté</translation>
+        </message>
     </context>
     <context>
         <name>GameStart</name>
@@ -844,6 +848,10 @@
         <message>
             <source>Options</source>
             <translation>Options</translation>
+        </message>
+        <message>
+            <source>Take back the last turn (Ctrl+Z)</source>
+            <translation>Reprendre le dernier tour (Ctrl+Z)</translation>
         </message>
     </context>
     <context>
@@ -1538,6 +1546,13 @@
         </message>
     </context>
     <context>
+        <name>TakeBack</name>
+        <message>
+            <source>Turn %1 is taken back.</source>
+            <translation>Le tour %1 est repris.</translation>
+        </message>
+    </context>
+    <context>
         <name>TilePositions</name>
         <message>
             <source>tile %1 (lines %2 and %3)</source>
@@ -1619,6 +1634,10 @@
             <source> trade letters off.</source>
             <translation> échange de lettres.</translation>
         </message>
+        <message>
+            <source> : word challenged, turn lost.</source>
+            <translation> : mot contesté, tour perdu.</translation>
+        </message>
     </context>
     <context>
         <name>TypedPlay</name>
@@ -1648,6 +1667,20 @@
         <message>
             <source>none</source>
             <translation>aucun</translation>
+        </message>
+    </context>
+    <context>
+        <name>WordChallenge</name>
+        <message>
+            <source>The computer challenges your play:</source>
+            <translation>L'ordinateur conteste votre coup :</translation>
+        </message>
+        <message numerus="yes">
+            <source>is not in the list, so your turn is lost.</source>
+            <translation>
+                <numerusform>n'est pas dans la liste : vous perdez votre tour.</numerusform>
+                <numerusform>ne sont pas dans la liste : vous perdez votre tour.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -7,6 +7,7 @@
 #include "game/error_trap.h"
 #include "game/program.h"
 #include "game/scoreless_end.h"
+#include "game/take_back.h"
 #include "game/view_updates.h"
 #include "model/average.h"
 #include "platform/platform.h"
@@ -103,6 +104,7 @@ void fillRacks(Program& program)
         endIfRackEmpty(program);
     });
     if (game.mode == GameMode::Duplicate || low) program.display.setEnabled(GameCommand::TradeLetters, false);
+    rememberTurnStart(program);
     refreshView(program);
     startComputerTurnIfDue(program);
 }

@@ -31,7 +31,7 @@ void clearHistory(Program& program)
 QString shownHistoryLine(const QString& line)
 {
     // The two-player ending first: the one-player ending is its tail.
-    for (const char* ending : {PassEnding, TwoPlayerExchangeEnding, OnePlayerExchangeEnding}) {
+    for (const char* ending : {PassEnding, TwoPlayerExchangeEnding, OnePlayerExchangeEnding, ChallengedEnding}) {
         const QLatin1String english(ending);
         if (line.endsWith(english))
             return line.chopped(english.size()) + QCoreApplication::translate("TurnRecord", ending);

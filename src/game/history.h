@@ -11,7 +11,7 @@ void addHistoryLine(Program& program, const QString& line);
 // Empties the history and unloads its window.
 void clearHistory(Program& program);
 // A history line as a window shows it: the stored line, with the ending of a
-// pass or an exchange in the interface's language.
+// pass, an exchange or a lost turn in the interface's language.
 QString shownHistoryLine(const QString& line);
 // "Print in NotePad": writes histori.txt and opens it with the program for text files.
 void printHistory(Program& program);

@@ -11,6 +11,7 @@
 #include "game/program.h"
 #include "game/turn_commit.h"
 #include "game/view_updates.h"
+#include "game/word_challenge.h"
 #include "game/word_scoring.h"
 #include "model/line_break.h"
 #include "platform/platform.h"
@@ -151,7 +152,7 @@ void countAndCommit(Program& program)
         undoCountMarks(game);
         return endCount(program);
     }
-    if (confirmTurn(program, score.points())) commitTurn(program, score);
+    if (confirmTurn(program, score.points()) && !challengedOff(program, score)) commitTurn(program, score);
 }
 
 }  // namespace

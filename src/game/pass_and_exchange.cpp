@@ -13,6 +13,7 @@
 #include "game/placement.h"
 #include "game/program.h"
 #include "game/scoreless_end.h"
+#include "game/take_back.h"
 #include "game/turn_commit.h"
 #include "game/view_updates.h"
 #include "model/line_break.h"
@@ -196,6 +197,7 @@ void exchangeLetters(Program& program)
 
 void tradeTiles(Program& program, int rack, const QString& letters)
 {
+    keepTurnForTakeBack(program);
     GameState& game = *program.game;
     if (std::optional<TurnToReview> review = turnAboutToBePlayed(game))
         recordTurnToReview(program, std::move(*review), QCoreApplication::translate("GameReview", "trade"), 0);

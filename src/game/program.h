@@ -12,6 +12,7 @@
 #include "game/error_report.h"
 #include "game/game_display.h"
 #include "game/game_review.h"
+#include "game/take_back.h"
 #include "model/game_state.h"
 #include "model/leave_model.h"
 #include "model/settings.h"
@@ -85,6 +86,8 @@ struct Program {
     ComputerTurn computerTurn;
     // The persons' turns of the game in the main window, for its review.
     std::vector<TurnToReview> turnsToReview;
+    // What "Take back" returns to, in Training.
+    TakeBacks takeBacks;
     LoadedLeaves leaves;
     ErrorReport errorReport;
     // Error windows in a row; the third ends the program.

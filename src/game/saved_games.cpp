@@ -13,6 +13,7 @@
 #include "game/history.h"
 #include "game/leave_values.h"
 #include "game/program.h"
+#include "game/take_back.h"
 #include "game/tile_positions.h"
 #include "game/view_updates.h"
 #include "model/average.h"
@@ -207,6 +208,7 @@ void replaceGame(Program& program, const SavedGame& saved, const PlacedTiles& pl
     for (const QString& line : saved.history) addHistoryLine(program, line);
     restoreDisplay(program, saved, file);
     startTurnClockLater(program);
+    startTakeBacksHere(program);
     refreshView(program);
     program.platform.showMessage({summary(program, file), Vorbix, MessageIcon::Information, MessageButtons::Ok});
 }

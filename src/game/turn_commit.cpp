@@ -11,6 +11,7 @@
 #include "game/play_comparison.h"
 #include "game/program.h"
 #include "game/scoreless_end.h"
+#include "game/take_back.h"
 #include "game/view_updates.h"
 #include "game/word_scoring.h"
 #include "model/average.h"
@@ -117,12 +118,18 @@ void duplicateRule(Program& program, const WordScore& score)
 
 }  // namespace
 
-bool warnUnknownWords(Program& program, const WordScore& score)
+QStringList unknownWords(const Program& program, const WordScore& score)
 {
-    if (program.settings.wordChecking == CheckingCancelled) return true;
     QStringList missing;
+    if (program.settings.wordChecking == CheckingCancelled) return missing;
     addMissing(program, score.rowWords, missing);
     addMissing(program, score.columnWords, missing);
+    return missing;
+}
+
+bool warnUnknownWords(Program& program, const WordScore& score)
+{
+    const QStringList missing = unknownWords(program, score);
     if (missing.isEmpty()) return true;
     // The computer plays the words of the list in use: any other is a fault of the game, not the player's to read.
     if (program.computerTurn.counting) {
@@ -160,6 +167,7 @@ bool confirmTurn(Program& program, int points)
 
 void commitTurn(Program& program, const WordScore& score)
 {
+    keepTurnForTakeBack(program);
     const std::optional<QString> best = bestPlayBeforeCommit(program);
     std::optional<TurnToReview> review = turnAboutToBePlayed(*program.game);
     GameState& game = *program.game;

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QStringList>
+
 namespace vorbix {
 
 struct Program;
 struct WordScore;
+
+// The texts of two letters or more that the word list does not hold; none
+// while word checking is cancelled.
+QStringList unknownWords(const Program& program, const WordScore& score);
 
 // Names in one warning the texts of two letters or more that the word list
 // does not hold; a person's play goes on whatever the answer. A play of the

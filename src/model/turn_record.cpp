@@ -35,12 +35,15 @@ TurnRecord TurnRecord::twoPlayerExchange(int turn, const QString& name)
 
 TurnRecord TurnRecord::onePlayerExchange(int turn) { return {Kind::OnePlayerExchange, turn, {}, {}, 0, {}, {}}; }
 
+TurnRecord TurnRecord::challenged(int turn, const QString& name) { return {Kind::Challenged, turn, name, {}, 0, {}, {}}; }
+
 QString TurnRecord::line() const
 {
     switch (kind) {
     case Kind::Pass: return turnColumn(turn) + Blank + name + QLatin1String(PassEnding);
     case Kind::TwoPlayerExchange: return turnColumn(turn) + Blank + name + QLatin1String(TwoPlayerExchangeEnding);
     case Kind::OnePlayerExchange: return turnColumn(turn) + QLatin1String(OnePlayerExchangeEnding);
+    case Kind::Challenged: return turnColumn(turn) + Blank + name + QLatin1String(ChallengedEnding);
     case Kind::Move: break;
     }
     return turnColumn(turn) + nameColumn(name) + wordColumn(word) + pointsColumn(points) + QStringLiteral("   ") +

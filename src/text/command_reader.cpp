@@ -33,7 +33,7 @@ struct VerbRow {
     const char* help;
 };
 
-constexpr std::array<VerbRow, 31> Verbs{{
+constexpr std::array<VerbRow, 32> Verbs{{
     {"new", Verb::New, Arguments::New, "new training NAME | new classic NAME1 NAME2 | new duplicate NAME1 NAME2",
      "starts a game; new classic NAME --computer LEVEL plays the computer"},
     {"board", Verb::Board, Arguments::None, "board", "prints the board, row A first, . for an empty square"},
@@ -67,6 +67,7 @@ constexpr std::array<VerbRow, 31> Verbs{{
     {"shuffle", Verb::Shuffle, Arguments::None, "shuffle", "Shuffle: the rack in another order"},
     {"unseen", Verb::Unseen, Arguments::None, "unseen", "lists the tiles the player to move cannot see"},
     {"review", Verb::Review, Arguments::None, "review", "each turn of the persons beside the best play, and the summary"},
+    {"undo", Verb::Undo, Arguments::None, "undo", "Take back: the last turn of a Training game, again and again"},
 }};
 
 // What a setting accepts from the text; the options window's own steps judge the rest.

@@ -53,6 +53,7 @@ enum class Verb {
     Shuffle,
     Unseen,
     Review,
+    Undo,
 };
 
 // The thirteen settings fields, by the names the options take.

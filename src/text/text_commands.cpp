@@ -12,6 +12,7 @@
 #include "game/typed_play.h"
 #include "game/unseen_tiles.h"
 #include "game/saved_games.h"
+#include "game/take_back.h"
 #include "game/word_finder_search.h"
 #include "model/text_columns.h"
 #include "storage/settings.h"
@@ -94,6 +95,12 @@ void TextSession::execute(const Command& command)
     case Verb::Top: showTopPlays(command.first, command.second == 1); return;
     case Verb::Hint: showHint(); return;
     case Verb::Review: showReview(); return;
+    case Verb::Undo:
+        if (canTakeBack(program))
+            takeBack(program);
+        else
+            refuse(QStringLiteral("\"Take back\" is disabled"));
+        return;
     case Verb::Play: playWord(command.texts.value(0), command.first, command.second == 1); return;
     case Verb::Shuffle:
         if (!shuffleRack(program)) refuse(QStringLiteral("no rack is played from now"));

@@ -26,6 +26,7 @@
 #include "game/rack_order.h"
 #include "game/saved_games.h"
 #include "game/shell_view.h"
+#include "game/take_back.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
 #include "ui/about_window.h"
@@ -350,9 +351,17 @@ void MainWindow::buildBestPlaysIcon()
 }
 
 // "Shuffle" under the rack's right end, beside "Count the points", the rack's
-// own right end being the window's edge; "Unseen tiles" in the Tools group's third row.
+// own right end being the window's edge, and "Take back" on its other side;
+// "Unseen tiles" in the Tools group's third row.
 void MainWindow::buildRackCommands()
 {
+    takeBackButton = addIcon("CmdTakeBack", "edit-undo", "take-back",
+                             QCoreApplication::translate("MainWindow", "Take back the last turn (Ctrl+Z)"), {8100, 4440});
+    connect(takeBackButton, &QPushButton::clicked, this, [this] {
+        moveFocusToSink();
+        takeBack(program);
+    });
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] { takeBack(program); });
     QPushButton* shuffle =
         addIcon("CmdShuffle", "", "shuffle", QCoreApplication::translate("MainWindow", "Shuffle the rack (Ctrl+R)"),
                 {11040, 4440});
@@ -461,6 +470,8 @@ void MainWindow::applyModeLayout()
     moveInLayout(find("LblHeadAverage"), twipsToPixels(10770), std::nullopt);
     for (const char* name : {"LblMoyJ1", "LblMoyJ2"}) moveInLayout(find(name), twipsToPixels(10800), std::nullopt);
     moveInLayout(closingRule, std::nullopt, twipsToPixels(3360));
+    // Only a game of one player takes turns back.
+    takeBackButton->setVisible(mode == GameMode::Training);
     if (mode == GameMode::Training) {
         for (const char* name : {"LblNJ22", "LblTotJ2", "LblLJ2", "LblMoyJ2", "LblHeadGameAverage", "LblHeadTotal",
                                  "LblMoyenne", "LblTotal"})
@@ -483,6 +494,7 @@ void MainWindow::displayChanged()
     setWindowTitle(display.caption);
     infoLine->setText(displayText(display.infoLine));
     for (int i = 0; i < GameCommandCount; ++i) commands[i]->setEnabled(commandEnabled(program, GameCommand(i)));
+    takeBackButton->setEnabled(canTakeBack(program));
     auto set = [this](const char* name, const QString& text) {
         findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
     };

@@ -76,6 +76,7 @@ private:
     // The mode the score table is laid out for; an opened game may bring another.
     std::optional<GameMode> laidOutMode;
     std::array<QPushButton*, GameCommandCount> commands{};
+    QPushButton* takeBackButton = nullptr;
     QPointer<UnseenTilesWindow> unseenWindow;
 
     // A control as the layout at 100 % places it.

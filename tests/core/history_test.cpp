@@ -43,6 +43,8 @@ TEST(History, LinesStandInTheirFixedColumns)
         {"an exchange in Classic", TurnRecord::twoPlayerExchange(2, QStringLiteral("Peter")),
          " 02  Peter : trade letters off."},
         {"an exchange in Training", TurnRecord::onePlayerExchange(5), " 05  trade letters off."},
+        {"a play the computer challenged off", TurnRecord::challenged(4, QStringLiteral("Anne")),
+         " 04  Anne : word challenged, turn lost."},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.shows);

@@ -192,6 +192,8 @@ private slots:
             {"es", TurnRecord::twoPlayerExchange(6, QStringLiteral("Bob")), " 06  Bob: cambia letras."},
             {"es", TurnRecord::onePlayerExchange(7), " 07  cambio de letras."},
             {"en", TurnRecord::twoPlayerExchange(8, QStringLiteral("Bob")), " 08  Bob : trade letters off."},
+            {"fr", TurnRecord::challenged(9, QStringLiteral("Anne")), " 09  Anne : mot contest\u00e9, tour perdu."},
+            {"es", TurnRecord::challenged(10, QStringLiteral("Anne")), " 10  Anne: palabra impugnada, pierde el turno."},
         };
         openMain(GameMode::Training);
         auto* list = HistoryWindow::showFor(*program, mainWindow.get())->findChild<QListWidget*>(QStringLiteral("LstR"));
