@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -214,16 +215,18 @@ private slots:
     // computer's level and the helped mark the program's own settings noted.
     void theScoresWindowShowsStoredLinesInTheLanguage()
     {
+        // The separator the main window writes averages with: the desktop's, French and Spanish here.
         const struct {
             const char* language;
+            QLocale locale;
             const char* shown;
             const char* legend;
         } cases[] = {
-            {"fr", "001* 07/03/26  21:04   Anne         187       18,70     00:45   Deux joueurs.   D\u00e9butant",
+            {"fr", QLocale(QLocale::French, QLocale::France), "001* 07/03/26  21:04   Anne         187       18,70    00:45   Deux joueurs.   D\u00e9butant",
              "* aid\u00e9 : meilleurs coups ou indice montr\u00e9s pendant la partie."},
-            {"es", "001* 07/03/26  21:04   Anne         187       18,70     00:45   Dos jugadores.  Principiante",
+            {"es", QLocale(QLocale::Spanish, QLocale::Spain), "001* 07/03/26  21:04   Anne         187       18,70    00:45   Dos jugadores.  Principiante",
              "* con ayuda: se mostraron mejores jugadas o una pista durante la partida."},
-            {"en", "001* 07/03/26  21:04   Anne         187       18.70     00:45   Two players.    Beginner",
+            {"en", QLocale(QLocale::English, QLocale::UnitedStates), "001* 07/03/26  21:04   Anne         187       18.70    00:45   Two players.    Beginner",
              "* helped: Best plays or a hint was shown during the game."},
         };
         const HighScoreEntry entry{QStringLiteral("Anne"), QStringLiteral("187"), QStringLiteral("18,70"),
@@ -235,8 +238,10 @@ private slots:
         const QByteArray stored = file.readAll();
         QVERIFY(rememberHighScoreNotes(QDir(folder->path()).filePath(OwnSettingsFileName),
                                        highScoreLine(GameMode::Classic, entry), {ComputerLevel::Beginner, true}));
+        const QLocale desktop;
         for (const auto& c : cases) {
             QVERIFY(useInterfaceLanguage(QString::fromLatin1(c.language)));
+            QLocale::setDefault(c.locale);
             std::unique_ptr<ScoresWindow> scores = std::make_unique<ScoresWindow>(*program, nullptr);
             scores->show();
             QVERIFY(QTest::qWaitForWindowExposed(scores.get()));
@@ -251,6 +256,7 @@ private slots:
             QVERIFY(again.open(QIODevice::ReadOnly));
             QCOMPARE(again.readAll(), stored);
         }
+        QLocale::setDefault(desktop);
     }
 
     // Each header of the high scores stands over its column, clear of the next one.
@@ -294,6 +300,7 @@ private slots:
             QVERIFY(useInterfaceLanguage(QString::fromLatin1(c.language)));
             WordScore score;
             for (qsizetype i = 0; i < c.words.size(); ++i) score.rowWords[static_cast<std::size_t>(i)] = c.words[i];
+            platform->queueAnswer(MessageAnswer::Ok);
             QVERIFY(warnUnknownWords(*program, score));
             QCOMPARE(platform->shown.back().text, QString::fromUtf8(c.box));
         }
@@ -309,7 +316,8 @@ private slots:
         };
         for (const auto& c : leader) {
             QVERIFY(useInterfaceLanguage(QString::fromLatin1(c.language)));
-            openMain(GameMode::Classic);
+            openMain(GameMode::Classic)->show();
+            platform->advance(600);
             QCOMPARE(platform->shown.back().text, QString::fromUtf8(c.box));
             QVERIFY(program->display.infoLine.startsWith(QString::fromUtf8(c.info)));
             mainWindow.reset();
