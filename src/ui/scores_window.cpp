@@ -1,7 +1,7 @@
 #include "ui/scores_window.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -125,14 +125,15 @@ void ScoresWindow::buildHeaders()
                               {"LblDurat", QT_TRANSLATE_NOOP("ScoresWindow", "Durat."), HighScoreColumn::Duration},
                               {"LblType", QT_TRANSLATE_NOOP("ScoresWindow", "Type of game"), HighScoreColumn::Type},
                               {"LblLevel", QT_TRANSLATE_NOOP("ScoresWindow", "Computer"), HighScoreColumn::Level}};
-    const QFontMetrics metrics(tableFont());
+    // The list's own font, in fractions of a pixel: a rounded advance drifts along a long line.
+    const QFontMetricsF metrics(cover->font());
     const int textLeft = cover->x() + cover->frameWidth() + 3;
     for (const Header& header : headers) {
         auto* label = new QLabel(QCoreApplication::translate("ScoresWindow", header.text), this);
         label->setObjectName(QString::fromLatin1(header.name));
         label->adjustSize();
         const int start = highScoreColumnStart(header.column);
-        label->move(textLeft + start * metrics.horizontalAdvance(QLatin1Char('0')), twipsToPixels(150));
+        label->move(textLeft + qRound(start * metrics.horizontalAdvance(QLatin1Char('0'))), twipsToPixels(150));
     }
     auto* legend = new QLabel(helpedLegend(), this);
     legend->setObjectName(QStringLiteral("LblHelped"));
