@@ -499,6 +499,11 @@
             <source>Against %1.</source>
             <translation>Contra %1.</translation>
         </message>
+        <message>
+            <source>%1 leads.</source>
+            <comment>after the drawing</comment>
+            <translation>empieza %1.</translation>
+        </message>
     </context>
     <context>
         <name>GameReview</name>
@@ -539,7 +544,7 @@
         </message>
         <message>
             <source>; left %1</source>
-            <translation>; resto %1</translation>
+            <translation>; diferencia %1</translation>
         </message>
         <message>
             <source>pass</source>
@@ -570,6 +575,22 @@
         <message>
             <source>No score is saved in %1 mode.</source>
             <translation>No hay ninguna puntuación guardada en modo %1.</translation>
+        </message>
+        <message>
+            <source>Training.</source>
+            <translation>Entrenamiento.</translation>
+        </message>
+        <message>
+            <source>Two players.</source>
+            <translation>Dos jugadores.</translation>
+        </message>
+        <message>
+            <source>Duplicate.</source>
+            <translation>Duplicado.</translation>
+        </message>
+        <message>
+            <source>* helped: Best plays or a hint was shown during the game.</source>
+            <translation>* con ayuda: se mostraron mejores jugadas o una pista durante la partida.</translation>
         </message>
     </context>
     <context>
@@ -1226,7 +1247,7 @@
         </message>
         <message>
             <source>Left</source>
-            <translation>Resto</translation>
+            <translation>Diferencia</translation>
         </message>
         <message>
             <source>Exit</source>
@@ -1330,6 +1351,10 @@
             <source>%1's turn.</source>
             <translation>Turno de %1.</translation>
         </message>
+        <message>
+            <source> cannot be written: later runs will open the game saved as one never helped</source>
+            <translation> no se puede escribir: las próximas veces la partida guardada se abrirá como una partida jugada sin ayuda</translation>
+        </message>
     </context>
     <context>
         <name>ScorelessEnd</name>
@@ -1391,6 +1416,10 @@
         <message>
             <source>Exit</source>
             <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Ordenador</translation>
         </message>
     </context>
     <context>
@@ -1577,13 +1606,19 @@
             <source>The computer's play holds words missing from the word list: </source>
             <translation>La jugada del ordenador contiene palabras que faltan en la lista de palabras: </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>Invalid word !</source>
-            <translation>¡Palabra no válida!</translation>
+            <translation>
+                <numerusform>¡Palabra no válida!</numerusform>
+                <numerusform>¡Palabras no válidas!</numerusform>
+            </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>is not in the dictionnary.        </source>
-            <translation>no está en el diccionario.        </translation>
+            <translation>
+                <numerusform>no está en el diccionario.        </numerusform>
+                <numerusform>no están en el diccionario.        </numerusform>
+            </translation>
         </message>
         <message>
             <source>This word makes you earn     </source>

@@ -133,7 +133,7 @@
         </message>
         <message>
             <source>Review</source>
-            <translation>Revue</translation>
+            <translation>Analyse</translation>
         </message>
     </context>
     <context>
@@ -499,6 +499,11 @@
             <source>Against %1.</source>
             <translation>Contre %1.</translation>
         </message>
+        <message>
+            <source>%1 leads.</source>
+            <comment>after the drawing</comment>
+            <translation>%1 commence.</translation>
+        </message>
     </context>
     <context>
         <name>GameReview</name>
@@ -519,11 +524,11 @@
         </message>
         <message>
             <source>The game cannot be reviewed. No dictionary has been loaded.</source>
-            <translation>Impossible de revoir la partie : aucun dictionnaire n'est chargé.</translation>
+            <translation>Impossible d'analyser la partie : aucun dictionnaire n'est chargé.</translation>
         </message>
         <message>
             <source>The game can be reviewed once it is over.</source>
-            <translation>La partie pourra être revue une fois finie.</translation>
+            <translation>La partie pourra être analysée une fois finie.</translation>
         </message>
         <message>
             <source>; best %1 %2</source>
@@ -539,7 +544,7 @@
         </message>
         <message>
             <source>; left %1</source>
-            <translation> ; reste %1</translation>
+            <translation> ; écart %1</translation>
         </message>
         <message>
             <source>pass</source>
@@ -547,7 +552,7 @@
         </message>
         <message>
             <source>trade</source>
-            <translation>change</translation>
+            <translation>échange</translation>
         </message>
         <message>
             <source>challenged</source>
@@ -570,6 +575,22 @@
         <message>
             <source>No score is saved in %1 mode.</source>
             <translation>Aucun score n'est enregistré en mode %1.</translation>
+        </message>
+        <message>
+            <source>Training.</source>
+            <translation>Entraînement.</translation>
+        </message>
+        <message>
+            <source>Two players.</source>
+            <translation>Deux joueurs.</translation>
+        </message>
+        <message>
+            <source>Duplicate.</source>
+            <translation>Duplicate.</translation>
+        </message>
+        <message>
+            <source>* helped: Best plays or a hint was shown during the game.</source>
+            <translation>* aidé : meilleurs coups ou indice montrés pendant la partie.</translation>
         </message>
     </context>
     <context>
@@ -823,7 +844,7 @@
         </message>
         <message>
             <source>Select the letters you want to trade off</source>
-            <translation>Choisir les lettres à changer</translation>
+            <translation>Choisir les lettres à échanger</translation>
         </message>
         <message>
             <source>Skip your turn</source>
@@ -1081,19 +1102,19 @@
         </message>
         <message>
             <source>Trade a letter off.</source>
-            <translation>Changer des lettres.</translation>
+            <translation>Échanger des lettres.</translation>
         </message>
         <message>
             <source>Select the letters you want to trade off.</source>
-            <translation>Choisissez les lettres que vous voulez changer.</translation>
+            <translation>Choisissez les lettres que vous voulez échanger.</translation>
         </message>
         <message>
             <source>Warning : if you change one or all the letters of your strand, you pass the deal and do not earn any point.</source>
-            <translation>Attention : si vous changez une ou toutes les lettres de votre chevalet, vous passez votre tour et ne marquez aucun point.</translation>
+            <translation>Attention : si vous échangez une ou toutes les lettres de votre chevalet, vous passez votre tour et ne marquez aucun point.</translation>
         </message>
         <message>
             <source>Trade a letter off</source>
-            <translation>Changer des lettres</translation>
+            <translation>Échanger des lettres</translation>
         </message>
         <message>
             <source>Wrong keyboarding :</source>
@@ -1198,7 +1219,7 @@
         <name>ReviewWindow</name>
         <message>
             <source>Review</source>
-            <translation>Revue</translation>
+            <translation>Analyse</translation>
         </message>
         <message>
             <source>Turn</source>
@@ -1226,7 +1247,7 @@
         </message>
         <message>
             <source>Left</source>
-            <translation>Reliquat</translation>
+            <translation>Écart</translation>
         </message>
         <message>
             <source>Exit</source>
@@ -1330,6 +1351,10 @@
             <source>%1's turn.</source>
             <translation>Au tour de %1.</translation>
         </message>
+        <message>
+            <source> cannot be written: later runs will open the game saved as one never helped</source>
+            <translation> ne peut pas être écrit : les prochains lancements ouvriront la partie enregistrée comme une partie jouée sans aide</translation>
+        </message>
     </context>
     <context>
         <name>ScorelessEnd</name>
@@ -1391,6 +1416,10 @@
         <message>
             <source>Exit</source>
             <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Ordinateur</translation>
         </message>
     </context>
     <context>
@@ -1577,13 +1606,19 @@
             <source>The computer's play holds words missing from the word list: </source>
             <translation>Le coup de l'ordinateur contient des mots absents de la liste de mots : </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>Invalid word !</source>
-            <translation>Mot non valable !</translation>
+            <translation>
+                <numerusform>Mot non valable !</numerusform>
+                <numerusform>Mots non valables !</numerusform>
+            </translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>is not in the dictionnary.        </source>
-            <translation>n'est pas dans le dictionnaire.        </translation>
+            <translation>
+                <numerusform>n'est pas dans le dictionnaire.        </numerusform>
+                <numerusform>ne sont pas dans le dictionnaire.        </numerusform>
+            </translation>
         </message>
         <message>
             <source>This word makes you earn     </source>
@@ -1628,7 +1663,7 @@
         </message>
         <message>
             <source> : trade letters off.</source>
-            <translation> : change des lettres.</translation>
+            <translation> : échange des lettres.</translation>
         </message>
         <message>
             <source> trade letters off.</source>
@@ -1651,7 +1686,7 @@
         </message>
         <message>
             <source>There is no %1 on your rack.</source>
-            <translation>Il n'y a pas de %1 sur votre chevalet.</translation>
+            <translation>Il n'y a aucun %1 sur votre chevalet.</translation>
         </message>
     </context>
     <context>

@@ -42,6 +42,11 @@ QString whyNoRackIsPlayed(const GameState& game)
     return {};
 }
 
+void markHelped(GameState& game)
+{
+    if (whyNoRackIsPlayed(game).isEmpty()) game.helped = true;
+}
+
 namespace {
 
 QString leaveLetters(const LeaveCounts& leave)
@@ -132,6 +137,7 @@ std::optional<PlayList> lookForBestPlays(Program& program, std::size_t most, boo
         return std::nullopt;
     }
     const std::shared_ptr<const engine::WordGraph> graph = wordGraph(program);
+    markHelped(*program.game);
     return listPlays(*graph, positionToMove(*program.game), program.settings.sevenTileBonus, most, leaves,
                      bagCount(*program.game));
 }

@@ -27,6 +27,10 @@ engine::Position positionToMove(const GameState& game);
 // Why no rack is played from, as the window tells it; empty when one is.
 QString whyNoRackIsPlayed(const GameState& game);
 
+// The player is shown what his rack can play (a hint or the plays): the game
+// counts as helped. Nothing while no rack is played from.
+void markHelped(GameState& game);
+
 // A play with the tiles it keeps and its value: its points plus the worth
 // of its leave, weighed by the tiles left in the bag as Champion weighs it.
 struct ValuedPlay {

@@ -66,6 +66,8 @@ bool lookIntoPosition(Program& program, BestPlaysPanel& panel)
         return changed;
     }
     panel.plays = listPlays(*graph, position, bonus, ListedPlays, leaveValues(program), bagCount(*program.game));
+    // The window now tells the best play's points, a hint.
+    markHelped(*program.game);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "game/error_report.h"
 #include "game/error_trap.h"
 #include "game/game_clock.h"
+#include "game/high_score_listing.h"
 #include "game/program.h"
 #include "game/scoreless_end.h"
 #include "game/view_updates.h"
@@ -156,7 +157,8 @@ void endGame(Program& program)
     refreshView(program);
     runTrapped(program, EndLocation, [&] {
         const std::optional<HighScoreEntry> entry = tellResult(program);
-        if (entry && !addHighScore(program.directory, game.mode, *entry))
+        if (!entry) return;
+        if (!addHighScore(program.directory, game.mode, *entry) || !noteHighScore(program, game.mode, *entry))
             reportError(program, PathFileAccessError, EndLocation);
     });
     game.gameOver = true;

@@ -60,7 +60,7 @@ void announceLeader(Program& program)
     program.platform.showMessage(
         {LineBreak + QCoreApplication::translate("GameOpening", "    After a drawing by the computer,      ") +
              LineBreak + LineBreak + QStringLiteral("    ") +
-             QCoreApplication::translate("GameOpening", "%1 leads.").arg(leader),
+             QCoreApplication::translate("GameOpening", "%1 leads.", "after the drawing").arg(leader),
          QString(), MessageIcon::Information, MessageButtons::Ok});
     program.display.infoLine =
         QCoreApplication::translate("GameOpening", "%1 leads.").arg(leader) + LineBreak + trainingHint();

@@ -238,6 +238,16 @@ void rememberComputer(Program& program, const QByteArray& savedGame)
                         "SavedGames", " cannot be written: later runs will open the game saved as one of two players"));
 }
 
+// The saved file stays as it was; the program's own settings tell that the game was helped.
+void rememberHelp(Program& program, const QByteArray& savedGame)
+{
+    if (!program.game->helped || rememberSavedGameHelped(ownSettingsPath(program), savedGame)) return;
+    reportError(program, PathFileAccessError, QStringLiteral("114"),
+                OwnSettingsFileName +
+                    QCoreApplication::translate(
+                        "SavedGames", " cannot be written: later runs will open the game saved as one never helped"));
+}
+
 bool writeGame(Program& program)
 {
     program.display.saveCancelled = false;
@@ -258,6 +268,7 @@ bool writeGame(Program& program)
         return false;
     }
     rememberComputer(program, bytes);
+    rememberHelp(program, bytes);
     program.display.setEnabled(GameCommand::SaveGame, false);
     program.display.caption = captionOf(program.game->mode) + QStringLiteral(" - ") + gameTitle(file);
     program.game->unsavedChanges = false;
@@ -304,6 +315,8 @@ void openFile(Program& program)
     }
     std::optional<SavedGameComputer> computer = savedGameComputer(ownSettingsPath(program), *bytes);
     if (computer) computer->level = availableLevel(program, computer->level);
+    // Before the game is shown: a hint shown for the opened game marks it too.
+    program.game->helped = savedGameHelped(ownSettingsPath(program), *bytes);
     replaceGame(program, *saved, std::get<0>(placed), computer, *file);
     keepGame(program);
 }

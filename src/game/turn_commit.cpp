@@ -139,9 +139,12 @@ bool warnUnknownWords(Program& program, const WordScore& score)
                 missing.join(QStringLiteral(", ")) + QLatin1Char('.'));
         return false;
     }
-    QString text = QCoreApplication::translate("TurnCommit", "Invalid word !") + LineBreak;
+    // The words counted: the translations agree with one word or several.
+    const auto count = static_cast<int>(missing.size());
+    QString text = QCoreApplication::translate("TurnCommit", "Invalid word !", nullptr, count) + LineBreak;
     for (const QString& word : missing) text += LineBreak + word;
-    text += LineBreak + LineBreak + QCoreApplication::translate("TurnCommit", "is not in the dictionnary.        ");
+    text += LineBreak + LineBreak +
+            QCoreApplication::translate("TurnCommit", "is not in the dictionnary.        ", nullptr, count);
     program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
     return true;
 }

@@ -80,6 +80,9 @@ struct GameState {
     // The level of each player (index 0 unused) whom the computer plays: in a
     // Classic game against the computer, player 2.
     std::array<std::optional<ComputerLevel>, 3> computer{};
+    // The player was shown best plays or a hint for a rack of this game: its
+    // high score is marked helped.
+    bool helped = false;
 
     // The clocks: the turn clock starts from zero at every turn.
     bool turnClockRunning = false;

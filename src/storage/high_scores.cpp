@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,12 +23,6 @@ constexpr std::array<HighScoreTable, 3> HighScoreTables{{
     {QLatin1String("vorbhi2.ret"), QLatin1String(" Two players."), QLatin1String("Classic"), QLatin1String("128")},
     {QLatin1String("vorbhi3.ret"), QLatin1String(" Duplicate."), QLatin1String("Duplicate"), QLatin1String("129")},
 }};
-
-QString fromColumn(const QString& line, std::size_t column)
-{
-    const std::u32string characters = line.toStdU32String();
-    return column <= characters.size() ? QString::fromStdU32String(characters.substr(column - 1)) : QString();
-}
 
 // The averages of the table are stored with a point whatever the system shows.
 QString storedAverage(const QString& shown) { return withDecimalPoint(padded(shown, 6)); }
@@ -85,12 +78,6 @@ std::vector<TableLine> rankedHighScores(const std::vector<TableLine>& lines)
     return ranked;
 }
 
-// The rank in three digits, two blanks, the stored line from column 6.
-QString highScoreDisplayLine(int rank, const QString& line)
-{
-    return QStringLiteral("%1  ").arg(rank, 3, 10, QLatin1Char('0')) + fromColumn(line, 6);
-}
-
 }  // namespace
 
 const HighScoreTable& highScoreTable(GameMode mode) { return HighScoreTables[static_cast<int>(mode) - 1]; }
@@ -129,13 +116,13 @@ HighScoreRead readHighScores(const QString& directory, GameMode mode)
         return read;
     }
     if (lines->size() > MaxHighScoreLines) lines->resize(MaxHighScoreLines);
-    read.listing.linesRead = static_cast<int>(lines->size());
+    read.ranked.linesRead = static_cast<int>(lines->size());
     std::vector<TableLine> best = rankedHighScores(*lines);
     if (best.size() > ShownHighScores) best.resize(ShownHighScores);
     QList<QByteArray> kept;
     for (const TableLine& line : best) {
         kept << line.bytes;
-        read.listing.shown << highScoreDisplayLine(static_cast<int>(kept.size()), line.text);
+        read.ranked.lines << line.text;
     }
     // Kept lines are written back exactly as they were read, byte for byte.
     if (lines->size() > ShownHighScores && !writeByteLines(path, kept)) read.failure = PathFileAccessError;

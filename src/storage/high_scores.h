@@ -38,17 +38,17 @@ QString highScoreLine(GameMode mode, const HighScoreEntry& entry);
 // False when the table could not be written.
 bool addHighScore(const QString& directory, GameMode mode, const HighScoreEntry& entry);
 
-// What the scores window lists for a mode.
-struct HighScoreListing {
-    // The display lines of ranks 1 to 30, rank 1 first.
-    QStringList shown;
+// The lines of a mode's table that rank, as the file holds them.
+struct RankedHighScores {
+    // Ranks 1 to 30, rank 1 first.
+    QStringList lines;
     // Every line read, ranked or not.
     int linesRead = 0;
 };
 
-// What reading a mode's table gives: the listing, and the failure that cut it short or kept the file from being cut back.
+// What reading a mode's table gives: the ranked lines, and the failure that cut it short or kept the file from being cut back.
 struct HighScoreRead {
-    HighScoreListing listing;
+    RankedHighScores ranked;
     std::optional<ErrorCode> failure;
 };
 

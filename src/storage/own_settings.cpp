@@ -15,6 +15,8 @@ const QString NewerDeliveryGroup = QStringLiteral("newerDeliveriesTold/");
 const QString InterfaceLanguageKey = QStringLiteral("interface/language");
 const QString WindowsGroup = QStringLiteral("windows/");
 const QString ScorelessTurnsGroup = QStringLiteral("scorelessTurnsAgainstComputer/");
+const QString HelpedGamesGroup = QStringLiteral("savedGamesHelped/");
+const QString HighScoresGroup = QStringLiteral("highScores/");
 // A count out of this range is no count the game can have made.
 constexpr int MostScorelessTurns = 6;
 
@@ -83,6 +85,36 @@ bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame,
         settings.setValue(ScorelessTurnsGroup + hash, computer.scorelessTurns);
     else
         settings.remove(ScorelessTurnsGroup + hash);
+    return written(settings);
+}
+
+bool savedGameHelped(const QString& path, const QByteArray& savedGame)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    return settings.value(HelpedGamesGroup + hashOf(savedGame)).toString() == QLatin1String("true");
+}
+
+bool rememberSavedGameHelped(const QString& path, const QByteArray& savedGame)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(HelpedGamesGroup + hashOf(savedGame), true);
+    return written(settings);
+}
+
+HighScoreNotes highScoreNotes(const QString& path, const QString& tableLine)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    const QString key = HighScoresGroup + hashOf(tableLine.toUtf8());
+    return {levelNamed(settings.value(key + QStringLiteral("/level")).toString()),
+            settings.value(key + QStringLiteral("/helped")).toString() == QLatin1String("true")};
+}
+
+bool rememberHighScoreNotes(const QString& path, const QString& tableLine, const HighScoreNotes& notes)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    const QString key = HighScoresGroup + hashOf(tableLine.toUtf8());
+    if (notes.level) settings.setValue(key + QStringLiteral("/level"), levelName(*notes.level));
+    if (notes.helped) settings.setValue(key + QStringLiteral("/helped"), true);
     return written(settings);
 }
 

@@ -43,6 +43,25 @@ std::optional<SavedGameComputer> savedGameComputer(const QString& path, const QB
 // False when the file could not be written.
 bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame, const SavedGameComputer& computer);
 
+// A game is helped once the player was shown its best plays or a hint. A
+// saved game keeps the fact here, by the hash of its bytes as the level is.
+bool savedGameHelped(const QString& path, const QByteArray& savedGame);
+// False when the file could not be written.
+bool rememberSavedGameHelped(const QString& path, const QByteArray& savedGame);
+
+// What a high score's line cannot hold: the computer's level and whether the
+// player was helped, kept by the hash of the line as the table stores it.
+struct HighScoreNotes {
+    std::optional<ComputerLevel> level;
+    bool helped = false;
+
+    bool operator==(const HighScoreNotes&) const = default;
+};
+
+HighScoreNotes highScoreNotes(const QString& path, const QString& tableLine);
+// False when the file could not be written.
+bool rememberHighScoreNotes(const QString& path, const QString& tableLine, const HighScoreNotes& notes);
+
 // The checksum of a delivered file as it was copied into the data folder, so
 // that a copy the player changed since is told from one still as delivered.
 // Empty when none was stored.

@@ -212,6 +212,7 @@ void TextSession::showScores(GameMode mode)
 {
     const HighScoreListing listing = loadHighScores(program, mode);
     print(listing.shown);
+    if (listing.helped) console.print(helpedLegend());
     if (listing.linesRead == 0) tellNoHighScores(program, mode);
 }
 

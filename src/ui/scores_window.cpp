@@ -1,7 +1,7 @@
 #include "ui/scores_window.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -17,12 +17,14 @@ namespace vorbix {
 
 namespace {
 
-constexpr int WindowWidth = 8100;
+// Wide enough for the longest line, the computer's level at its end.
+constexpr int WindowWidth = 10800;
 constexpr int WindowHeight = 6450;
 constexpr int ListLeft = 120;
 constexpr int ListTop = 420;
-constexpr int ListWidth = 7815;
-constexpr int ListHeight = 5205;
+constexpr int ListWidth = 10515;
+constexpr int ListHeight = 4965;
+constexpr int LegendTop = 5415;
 constexpr int FrameTop = 5700;
 // Where the main window's top-left corner puts this window.
 const QPoint BelowMainWindow(165, 510);
@@ -113,24 +115,29 @@ void ScoresWindow::buildHeaders()
     struct Header {
         const char* name;
         const char* text;
-        // The character of the display line that the header stands over.
-        int column;
+        HighScoreColumn column;
     };
-    const Header headers[] = {{"LblDate", QT_TRANSLATE_NOOP("ScoresWindow", "Date"), 5},
-                              {"LblTime", QT_TRANSLATE_NOOP("ScoresWindow", "Time"), 15},
-                              {"LblPlayer", QT_TRANSLATE_NOOP("ScoresWindow", "Player"), 23},
-                              {"LblPoints", QT_TRANSLATE_NOOP("ScoresWindow", "Points"), 36},
-                              {"LblAverage", QT_TRANSLATE_NOOP("ScoresWindow", "Average"), 42},
-                              {"LblDurat", QT_TRANSLATE_NOOP("ScoresWindow", "Durat."), 50},
-                              {"LblType", QT_TRANSLATE_NOOP("ScoresWindow", "Type of game"), 56}};
-    const QFontMetrics metrics(tableFont());
+    const Header headers[] = {{"LblDate", QT_TRANSLATE_NOOP("ScoresWindow", "Date"), HighScoreColumn::Date},
+                              {"LblTime", QT_TRANSLATE_NOOP("ScoresWindow", "Time"), HighScoreColumn::Time},
+                              {"LblPlayer", QT_TRANSLATE_NOOP("ScoresWindow", "Player"), HighScoreColumn::Player},
+                              {"LblPoints", QT_TRANSLATE_NOOP("ScoresWindow", "Points"), HighScoreColumn::Points},
+                              {"LblAverage", QT_TRANSLATE_NOOP("ScoresWindow", "Average"), HighScoreColumn::Average},
+                              {"LblDurat", QT_TRANSLATE_NOOP("ScoresWindow", "Durat."), HighScoreColumn::Duration},
+                              {"LblType", QT_TRANSLATE_NOOP("ScoresWindow", "Type of game"), HighScoreColumn::Type},
+                              {"LblLevel", QT_TRANSLATE_NOOP("ScoresWindow", "Computer"), HighScoreColumn::Level}};
+    // The list's own font, in fractions of a pixel: a rounded advance drifts along a long line.
+    const QFontMetricsF metrics(cover->font());
     const int textLeft = cover->x() + cover->frameWidth() + 3;
     for (const Header& header : headers) {
         auto* label = new QLabel(QCoreApplication::translate("ScoresWindow", header.text), this);
         label->setObjectName(QString::fromLatin1(header.name));
         label->adjustSize();
-        label->move(textLeft + header.column * metrics.horizontalAdvance(QLatin1Char('0')), twipsToPixels(150));
+        const int start = highScoreColumnStart(header.column);
+        label->move(textLeft + qRound(start * metrics.horizontalAdvance(QLatin1Char('0'))), twipsToPixels(150));
     }
+    auto* legend = new QLabel(helpedLegend(), this);
+    legend->setObjectName(QStringLiteral("LblHelped"));
+    legend->setGeometry(twipsRect(ListLeft, LegendTop, ListWidth, 255));
 }
 
 void ScoresWindow::buildButtons()
@@ -151,8 +158,9 @@ void ScoresWindow::buildButtons()
     deleteButton = button(QCoreApplication::translate("ScoresWindow", "Delete"), QStringLiteral("CmdEff"), frame, 4800);
     deleteButton->setEnabled(false);
     connect(deleteButton, &QPushButton::clicked, this, &ScoresWindow::deleteShown);
-    auto* exitButton =
-        button(QCoreApplication::translate("ScoresWindow", "Exit"), QStringLiteral("CmdFerme"), frame, 6360, 1335);
+    // At the frame's right end.
+    auto* exitButton = button(QCoreApplication::translate("ScoresWindow", "Exit"), QStringLiteral("CmdFerme"), frame,
+                              ListWidth - 1455, 1335);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::close);
 
     // Outside the visible area: takes the focus after each command, and Enter closes the window.

@@ -353,3 +353,37 @@ TEST(BestPlays, NoPlayOnceTheGameIsOver)
     f.game().gameOver = true;
     EXPECT_EQ(lookForBestPlays(f.program, 5)->total, 0u);
 }
+
+// Whatever tells the player what his rack can play, the window's hint or the
+// text front end's look-up, makes the game a helped one; nothing is told, and
+// nothing marked, while the computer is to move or once the game is over.
+TEST(BestPlays, TellingWhatTheRackCanPlayMarksTheGameHelped)
+{
+    struct Case {
+        const char* what;
+        bool computerToMove;
+        bool gameOver;
+        bool window;
+        bool helped;
+    };
+    const Case cases[] = {
+        {"the window's hint", false, false, true, true},
+        {"a look-up", false, false, false, true},
+        {"the window while the computer plays", true, false, true, false},
+        {"a look-up once the game is over", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BestPlaysGame f("RETAINS", GameMode::Classic);
+        EXPECT_FALSE(f.game().helped);
+        if (c.computerToMove) f.game().computer[rackOfCurrentPlayer(f.game())] = ComputerLevel::Club;
+        f.game().gameOver = c.gameOver;
+        if (c.window) {
+            attachBestPlays(f.program, f.view);
+            f.platform.advance(100);
+        } else {
+            lookForBestPlays(f.program, 5);
+        }
+        EXPECT_EQ(f.game().helped, c.helped);
+    }
+}

@@ -88,6 +88,27 @@ TEST(ComputerRecords, ASavedGameKnowsTheComputerByItsBytes)
     EXPECT_EQ(f.game().history, played.history);
 }
 
+// A helped game stays helped when reopened, its file as any other; a game
+// saved unhelped opens unhelped over a helped one.
+TEST(ComputerRecords, AReopenedGameKeepsItsHelp)
+{
+    ComputerFixture f(ComputerLevel::Club);
+    playOneRound(f);
+    save(f, QStringLiteral("Alone.par"));
+    const QByteArray alone = *readFileBytes(fileIn(f, QStringLiteral("Alone.par")).path);
+    f.game().helped = true;
+    f.game().turnNumber = 3;
+    save(f, QStringLiteral("Helped.par"));
+    open(f, QStringLiteral("Alone.par"));
+    EXPECT_FALSE(f.game().helped);
+    open(f, QStringLiteral("Helped.par"));
+    EXPECT_TRUE(f.game().helped);
+    EXPECT_EQ(f.game().computer[ComputerPlayer], ComputerLevel::Club);
+    open(f, QStringLiteral("Alone.par"));
+    EXPECT_FALSE(f.game().helped);
+    EXPECT_EQ(*readFileBytes(fileIn(f, QStringLiteral("Alone.par")).path), alone);
+}
+
 // The record lives in the game's own folder whatever folder a game is saved
 // in: a game saved among the player's documents, then moved there, still
 // opens against the computer, and nothing is written beside it.

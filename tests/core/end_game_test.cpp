@@ -6,6 +6,7 @@
 #include "game/fill_racks.h"
 #include "game_fixture.h"
 #include "storage/high_scores.h"
+#include "storage/own_settings.h"
 
 using namespace vorbix;
 using vorbix::testing::GameFixture;
@@ -143,6 +144,38 @@ TEST(EndOfGame, EntryCarriesTheDateTheAverageAndTheDurationOfTheGame)
     fillRacks(f.program);
     EXPECT_EQ(tableLine(f, GameMode::Training),
               QStringLiteral("312  01/01/26  12:00   Paul         312   28.36   01:05 Training."));
+}
+
+// The level of a game against the computer, and whether the player was
+// helped, are noted beside the line the score entered.
+TEST(EndOfGame, TheComputersLevelAndHelpAreNotedBesideTheEntry)
+{
+    struct Case {
+        const char* what;
+        GameMode mode;
+        std::optional<ComputerLevel> computer;
+        bool helped;
+        HighScoreNotes notes;
+    };
+    const Case cases[] = {
+        {"two persons, unhelped", GameMode::Classic, std::nullopt, false, {}},
+        {"against Expert", GameMode::Classic, ComputerLevel::Expert, false, {ComputerLevel::Expert, false}},
+        {"against Club, helped", GameMode::Classic, ComputerLevel::Club, true, {ComputerLevel::Club, true}},
+        {"Training, helped", GameMode::Training, std::nullopt, true, {std::nullopt, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture f;
+        reachTheEnd(f, {c.what, c.mode, QStringLiteral("Anne"), QStringLiteral("Bob"), 112, 78, "", "AB"});
+        f.game().computer[ComputerPlayer] = c.computer;
+        f.game().helped = c.helped;
+        if (c.mode == GameMode::Classic) f.platform.queueAnswer(MessageAnswer::Ok);
+        f.platform.queueAnswer(MessageAnswer::Yes);
+        fillRacks(f.program);
+        const QString settings = QDir(f.folder.path()).filePath(OwnSettingsFileName);
+        EXPECT_EQ(highScoreNotes(settings, tableLine(f, c.mode)), c.notes);
+        EXPECT_TRUE(f.program.errorReport.location.isEmpty());
+    }
 }
 
 TEST(EndOfGame, AnsweringNoTouchesNoFileAndTheGameIsOverAllTheSame)

@@ -57,8 +57,11 @@ QByteArray withBreaks(const QStringList& lines, const char* lineBreak = "\r\n")
 QStringList listed(const QStringList& lines)
 {
     QStringList shown;
+    // Every line here is a Training line of line() below: its name from character 23, its points from 36.
     for (int rank = 1; rank <= lines.size(); ++rank)
-        shown << QStringLiteral("%1  ").arg(rank, 3, 10, QLatin1Char('0')) + lines[rank - 1].mid(5);
+        shown << QStringLiteral("%1  07/03/26  21:04   %2   %3     1.50     00:20   Training.")
+                     .arg(rank, 3, 10, QLatin1Char('0'))
+                     .arg(lines[rank - 1].mid(23, 10), lines[rank - 1].mid(36, 5));
     return shown;
 }
 
@@ -177,7 +180,62 @@ TEST(HighScores, NameHoldingACommaStaysOnItsLine)
     const HighScoreListing listing = loadHighScores(f.program, GameMode::Classic);
     EXPECT_EQ(listing.linesRead, 1);
     ASSERT_EQ(listing.shown.size(), 1);
-    EXPECT_EQ(listing.shown[0], QStringLiteral("001  07/03/26  21:04   Lee, Ann     88    8.80    00:40 Two players."));
+    EXPECT_EQ(listing.shown[0],
+              QStringLiteral("001  07/03/26  21:04   Lee, Ann     88        8.80     00:40   Two players."));
+}
+
+// The computer's level and the helped mark come from the program's own
+// settings, by the line they were noted for; the table keeps its bytes.
+TEST(HighScores, NotesFollowTheirLineIntoTheListing)
+{
+    struct Case {
+        const char* what;
+        HighScoreNotes notes;
+        const char* shown;
+        bool helped;
+    };
+    const Case cases[] = {
+        {"no notes", {}, "001  07/03/26  21:04   Lee, Ann     88        8.80     00:40   Two players.", false},
+        {"against the computer",
+         {ComputerLevel::Champion, false},
+         "001  07/03/26  21:04   Lee, Ann     88        8.80     00:40   Two players.    Champion",
+         false},
+        {"helped", {std::nullopt, true}, "001* 07/03/26  21:04   Lee, Ann     88        8.80     00:40   Two players.", true},
+        {"both",
+         {ComputerLevel::Beginner, true},
+         "001* 07/03/26  21:04   Lee, Ann     88        8.80     00:40   Two players.    Beginner",
+         true},
+    };
+    const HighScoreEntry entry{QStringLiteral("Lee, Ann"), QStringLiteral("88"), QStringLiteral("8,80"),
+                               QStringLiteral("00:40:00"), Ended};
+    const HighScoreEntry other{QStringLiteral("Lee, Ann"), QStringLiteral("88"), QStringLiteral("8,80"),
+                               QStringLiteral("00:40:00"), Ended.addSecs(60)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HighScoreFolder f;
+        const QString settings = f.folder.filePath(OwnSettingsFileName);
+        ASSERT_TRUE(addHighScore(f.folder.path(), GameMode::Classic, entry));
+        ASSERT_TRUE(addHighScore(f.folder.path(), GameMode::Classic, other));
+        const QByteArray table = f.read(GameMode::Classic);
+        ASSERT_TRUE(rememberHighScoreNotes(settings, highScoreLine(GameMode::Classic, entry), c.notes));
+        const HighScoreListing listing = loadHighScores(f.program, GameMode::Classic);
+        ASSERT_EQ(listing.shown.size(), 2);
+        EXPECT_EQ(listing.shown[0], QString::fromLatin1(c.shown));
+        EXPECT_TRUE(listing.shown[1].startsWith(QStringLiteral("002  07/03/26  21:05 "))) << "the other line has none";
+        EXPECT_TRUE(listing.shown[1].endsWith(QStringLiteral("Two players.")));
+        EXPECT_EQ(listing.helped, c.helped);
+        EXPECT_EQ(f.read(GameMode::Classic), table);
+    }
+}
+
+// A line another program wrote, or edited by hand, is shown from its sixth character as it stands.
+TEST(HighScores, LineNotLaidOutAsTheGameWritesItIsShownAsItStands)
+{
+    HighScoreFolder f;
+    f.write(withBreaks({QStringLiteral("120  a score of my own, 9.50"), QStringLiteral("100  07/03/26  21:04   Paul")}));
+    const HighScoreListing listing = loadHighScores(f.program, GameMode::Training);
+    EXPECT_EQ(listing.shown,
+              QStringList({QStringLiteral("001  a score of my own, 9.50"), QStringLiteral("002  07/03/26  21:04   Paul")}));
 }
 
 TEST(HighScores, AddingKeepsEveryLineAlreadyInTheTable)

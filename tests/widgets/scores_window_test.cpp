@@ -47,6 +47,13 @@ class ScoresWindowTest : public ScriptedProgramTest {
                                                  QStringLiteral("9,50"), QStringLiteral("00:30:00"), platform->now()});
     }
 
+    // A line of line() as listed: date, time and name as stored, then the columns spaced out.
+    static QString shown(const char* rank, const QString& stored)
+    {
+        return QString::fromLatin1(rank) + QStringLiteral("  ") + stored.mid(5, 31) + stored.mid(36, 5) +
+               QStringLiteral("     9.50     00:30   Two players.");
+    }
+
     void writeTable(GameMode mode, const QStringList& lines) const
     {
         QFile file(highScorePath(folder->path(), mode));
@@ -116,8 +123,7 @@ private slots:
         QVERIFY(!platform->busy);
         QVERIFY(child<QListWidget>(scores, "Lstr2")->isVisible());
         QVERIFY(!child<QListWidget>(scores, "LstrEcran")->isVisible());
-        const QStringList ranked{QStringLiteral("001  ") + first.mid(5), QStringLiteral("002  ") + second.mid(5),
-                                 QStringLiteral("003  ") + third.mid(5)};
+        const QStringList ranked{shown("001", first), shown("002", second), shown("003", third)};
         QCOMPARE(items(scores, "Lstr2"), ranked);
         QVERIFY(button(scores, "CmdEff")->isEnabled());
         QVERIFY(button(scores, "CmdTri2")->font().bold());

@@ -1,22 +1,29 @@
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTextDocument>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 
 #include "game/best_plays_panel.h"
 #include "game/error_trap.h"
+#include "game/high_score_listing.h"
 #include "game/history.h"
 #include "game/interface_language.h"
+#include "game/turn_commit.h"
+#include "game/word_scoring.h"
 #include "model/turn_record.h"
 #include "scripted_program_test.h"
 #include "ui/about_window.h"
@@ -182,7 +189,7 @@ private slots:
             const char* shown;
         } cases[] = {
             {"fr", TurnRecord::pass(1, QStringLiteral("Anne")), " 01  Anne : passe son tour."},
-            {"fr", TurnRecord::twoPlayerExchange(2, QStringLiteral("Bob")), " 02  Bob : change des lettres."},
+            {"fr", TurnRecord::twoPlayerExchange(2, QStringLiteral("Bob")), " 02  Bob : \u00e9change des lettres."},
             {"fr", TurnRecord::onePlayerExchange(3), " 03  \u00e9change de lettres."},
             {"fr",
              TurnRecord::move(4, QStringLiteral("Anne"), QStringLiteral("CAT"), 12, QStringLiteral("3,00"),
@@ -202,6 +209,143 @@ private slots:
             addHistoryLine(*program, c.record.line());
             QCOMPARE(list->item(list->count() - 1)->text(), QString::fromUtf8(c.shown));
             QCOMPARE(program->game->history.last(), c.record.line());
+        }
+    }
+
+    // The high scores keep their lines in English with a decimal point; the
+    // window shows them in the interface's language and separator, with the
+    // computer's level and the helped mark the program's own settings noted.
+    void theScoresWindowShowsStoredLinesInTheLanguage()
+    {
+        // The separator the main window writes averages with: the desktop's, French and Spanish here.
+        const struct {
+            const char* language;
+            QLocale locale;
+            const char* shown;
+            const char* legend;
+        } cases[] = {
+            {"fr", QLocale(QLocale::French, QLocale::France), "001* 07/03/26  21:04   Anne         187       18,70    00:45   Deux joueurs.   D\u00e9butant",
+             "* aid\u00e9 : meilleurs coups ou indice montr\u00e9s pendant la partie."},
+            {"es", QLocale(QLocale::Spanish, QLocale::Spain), "001* 07/03/26  21:04   Anne         187       18,70    00:45   Dos jugadores.  Principiante",
+             "* con ayuda: se mostraron mejores jugadas o una pista durante la partida."},
+            {"en", QLocale(QLocale::English, QLocale::UnitedStates), "001* 07/03/26  21:04   Anne         187       18.70    00:45   Two players.    Beginner",
+             "* helped: Best plays or a hint was shown during the game."},
+        };
+        const HighScoreEntry entry{QStringLiteral("Anne"), QStringLiteral("187"), QStringLiteral("18,70"),
+                                   QStringLiteral("00:45:00"), QDateTime(QDate(2026, 3, 7), QTime(21, 4))};
+        QVERIFY(addHighScore(folder->path(), GameMode::Classic, entry));
+        const QString table = highScorePath(folder->path(), GameMode::Classic);
+        QFile file(table);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        QVERIFY(rememberHighScoreNotes(QDir(folder->path()).filePath(OwnSettingsFileName),
+                                       highScoreLine(GameMode::Classic, entry), {ComputerLevel::Beginner, true}));
+        const QLocale desktop;
+        for (const auto& c : cases) {
+            QVERIFY(useInterfaceLanguage(QString::fromLatin1(c.language)));
+            QLocale::setDefault(c.locale);
+            std::unique_ptr<ScoresWindow> scores = std::make_unique<ScoresWindow>(*program, nullptr);
+            scores->show();
+            QVERIFY(QTest::qWaitForWindowExposed(scores.get()));
+            QTest::mouseClick(scores->findChild<QPushButton*>(QStringLiteral("CmdTri2")), Qt::LeftButton);
+            platform->advance(100);
+            auto* list = scores->findChild<QListWidget*>(QStringLiteral("Lstr2"));
+            QCOMPARE(list->item(0)->text(), QString::fromUtf8(c.shown));
+            QCOMPARE(scores->findChild<QLabel*>(QStringLiteral("LblHelped"))->text(), QString::fromUtf8(c.legend));
+            // The longest line, the level at its end, is seen whole.
+            QVERIFY(!list->horizontalScrollBar()->isVisible());
+            QFile again(table);
+            QVERIFY(again.open(QIODevice::ReadOnly));
+            QCOMPARE(again.readAll(), stored);
+        }
+        QLocale::setDefault(desktop);
+    }
+
+    // Each header of the high scores stands over its column, clear of the next one.
+    void theScoresHeadersHaveRoomOverTheirColumns()
+    {
+        for (const char* language : {"fr", "es", "en"}) {
+            QVERIFY(useInterfaceLanguage(QString::fromLatin1(language)));
+            ScoresWindow scores(*program, nullptr);
+            QList<QLabel*> headers;
+            for (QLabel* label : scores.findChildren<QLabel*>())
+                if (label->y() < scores.findChild<QListWidget*>(QStringLiteral("LstrEcran"))->y()) headers << label;
+            std::sort(headers.begin(), headers.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+            QVERIFY(headers.size() >= 7);
+            const int blank = QFontMetrics(headers[0]->font()).horizontalAdvance(QLatin1Char(' '));
+            for (qsizetype i = 0; i + 1 < headers.size(); ++i) {
+                const int textEnd = headers[i]->x() + QFontMetrics(headers[i]->font()).horizontalAdvance(headers[i]->text());
+                QVERIFY2(textEnd + blank <= headers[i + 1]->x(),
+                         qPrintable(QStringLiteral("%1: \"%2\" touches \"%3\"")
+                                        .arg(QString::fromLatin1(language), headers[i]->text(), headers[i + 1]->text())));
+            }
+        }
+    }
+
+    // Reworded messages, where the grammar follows a number, a first letter or a place in a sentence.
+    void composedMessagesReadAsTheLanguageWritesThem()
+    {
+        const struct {
+            const char* language;
+            QStringList words;
+            const char* box;
+        } invalid[] = {
+            {"fr", {QStringLiteral("TCOX"), QStringLiteral("EC")},
+             "Mots non valables !\r\n\r\nTCOX\r\nEC\r\n\r\nne sont pas dans le dictionnaire.        "},
+            {"fr", {QStringLiteral("TCOX")}, "Mot non valable !\r\n\r\nTCOX\r\n\r\nn'est pas dans le dictionnaire.        "},
+            {"es", {QStringLiteral("TCOX"), QStringLiteral("EC")},
+             "\u00a1Palabras no v\u00e1lidas!\r\n\r\nTCOX\r\nEC\r\n\r\nno est\u00e1n en el diccionario.        "},
+            {"en", {QStringLiteral("TCOX"), QStringLiteral("EC")},
+             "Invalid word !\r\n\r\nTCOX\r\nEC\r\n\r\nis not in the dictionnary.        "},
+        };
+        for (const auto& c : invalid) {
+            QVERIFY(useInterfaceLanguage(QString::fromLatin1(c.language)));
+            WordScore score;
+            for (qsizetype i = 0; i < c.words.size(); ++i) score.rowWords[static_cast<std::size_t>(i)] = c.words[i];
+            platform->queueAnswer(MessageAnswer::Ok);
+            QVERIFY(warnUnknownWords(*program, score));
+            QCOMPARE(platform->shown.back().text, QString::fromUtf8(c.box));
+        }
+        // The leader's name after the drawing's comma, and alone on the info line.
+        const struct {
+            const char* language;
+            const char* box;
+            const char* info;
+        } leader[] = {
+            {"es", "\r\n    Tras un sorteo hecho por el ordenador,      \r\n\r\n    empieza Anne.", "Empieza Anne."},
+            {"fr", "\r\n    Apr\u00e8s un tirage au sort par l'ordinateur,      \r\n\r\n    Anne commence.", "Anne commence."},
+            {"en", "\r\n    After a drawing by the computer,      \r\n\r\n    Anne leads.", "Anne leads."},
+        };
+        for (const auto& c : leader) {
+            QVERIFY(useInterfaceLanguage(QString::fromLatin1(c.language)));
+            openMain(GameMode::Classic)->show();
+            platform->advance(600);
+            QCOMPARE(platform->shown.back().text, QString::fromUtf8(c.box));
+            QVERIFY(program->display.infoLine.startsWith(QString::fromUtf8(c.info)));
+            mainWindow.reset();
+        }
+        const struct {
+            const char* language;
+            const char* context;
+            const char* source;
+            const char* argument;
+            const char* translation;
+        } reworded[] = {
+            {"fr", "TypedPlay", "There is no %1 on your rack.", "\u00c9", "Il n'y a aucun \u00c9 sur votre chevalet."},
+            {"fr", "BestPlaysWindow", "Leave", "", "Reliquat"},
+            {"fr", "ReviewWindow", "Left", "", "\u00c9cart"},
+            {"fr", "GameReview", "; left %1", "12", " ; \u00e9cart 12"},
+            {"es", "ReviewWindow", "Left", "", "Diferencia"},
+            {"es", "GameReview", "; left %1", "12", "; diferencia 12"},
+            {"fr", "ReviewWindow", "Review", "", "Analyse"},
+            {"fr", "BestPlaysWindow", "Review", "", "Analyse"},
+            {"fr", "GameReview", "trade", "", "\u00e9change"},
+        };
+        for (const auto& c : reworded) {
+            QVERIFY(useInterfaceLanguage(QString::fromLatin1(c.language)));
+            QString text = QCoreApplication::translate(c.context, c.source);
+            if (*c.argument) text = text.arg(QString::fromUtf8(c.argument));
+            QCOMPARE(text, QString::fromUtf8(c.translation));
         }
     }
 
