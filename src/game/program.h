@@ -85,6 +85,8 @@ struct Program {
     ComputerTurn computerTurn;
     // The persons' turns of the game in the main window, for its review.
     std::vector<TurnToReview> turnsToReview;
+    // Where the review starts when the game was opened without its turns before.
+    std::optional<ReviewOpening> reviewOpening;
     LoadedLeaves leaves;
     ErrorReport errorReport;
     // Error windows in a row; the third ends the program.
