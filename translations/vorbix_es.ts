@@ -558,6 +558,26 @@
             <source>challenged</source>
             <translation>impugnada</translation>
         </message>
+        <message>
+            <source>The review starts at turn %1, where the game was opened: %2.</source>
+            <translation>El repaso empieza en el turno %1, en el que se abrió la partida: %2.</translation>
+        </message>
+        <message>
+            <source>; not in the list</source>
+            <translation>; no está en el diccionario</translation>
+        </message>
+        <message>
+            <source> cannot be written: later runs will review the game from its opening</source>
+            <translation> no se puede escribir: las próximas veces la partida se repasará desde su apertura</translation>
+        </message>
+        <message>
+            <source>the turns kept for this file are damaged</source>
+            <translation>los turnos guardados para este archivo están dañados</translation>
+        </message>
+        <message>
+            <source>no turn before it was kept for the file it was opened from</source>
+            <translation>no se guardó ningún turno anterior para el archivo desde el que se abrió</translation>
+        </message>
     </context>
     <context>
         <name>GameStart</name>
@@ -1216,6 +1236,29 @@
         </message>
     </context>
     <context>
+        <name>ReviewFile</name>
+        <message>
+            <source>no turn before it was kept for this file</source>
+            <translation>no se guardó ningún turno anterior para este archivo</translation>
+        </message>
+        <message>
+            <source>the turns kept for this file are damaged</source>
+            <translation>los turnos guardados para este archivo están dañados</translation>
+        </message>
+        <message>
+            <source>%1 is not a file of reviews</source>
+            <translation>%1 no es un archivo de repasos</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read: %2</source>
+            <translation>no se puede leer %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 holds more than %2 bytes</source>
+            <translation>%1 contiene más de %2 bytes</translation>
+        </message>
+    </context>
+    <context>
         <name>ReviewWindow</name>
         <message>
             <source>Review</source>
@@ -1252,6 +1295,10 @@
         <message>
             <source>Exit</source>
             <translation>Salir</translation>
+        </message>
+        <message>
+            <source>%1, not in the list</source>
+            <translation>%1, no está en el diccionario</translation>
         </message>
     </context>
     <context>

@@ -558,6 +558,26 @@
             <source>challenged</source>
             <translation>contesté</translation>
         </message>
+        <message>
+            <source>The review starts at turn %1, where the game was opened: %2.</source>
+            <translation>La partie est revue à partir du tour %1, où elle a été ouverte : %2.</translation>
+        </message>
+        <message>
+            <source>; not in the list</source>
+            <translation> ; absent du dictionnaire</translation>
+        </message>
+        <message>
+            <source> cannot be written: later runs will review the game from its opening</source>
+            <translation> ne peut pas être écrit : les prochains lancements reverront la partie à partir de son ouverture</translation>
+        </message>
+        <message>
+            <source>the turns kept for this file are damaged</source>
+            <translation>les tours conservés pour ce fichier sont endommagés</translation>
+        </message>
+        <message>
+            <source>no turn before it was kept for the file it was opened from</source>
+            <translation>aucun tour antérieur n'a été conservé pour le fichier d'où elle a été ouverte</translation>
+        </message>
     </context>
     <context>
         <name>GameStart</name>
@@ -1216,6 +1236,29 @@
         </message>
     </context>
     <context>
+        <name>ReviewFile</name>
+        <message>
+            <source>no turn before it was kept for this file</source>
+            <translation>aucun tour antérieur n'a été conservé pour ce fichier</translation>
+        </message>
+        <message>
+            <source>the turns kept for this file are damaged</source>
+            <translation>les tours conservés pour ce fichier sont endommagés</translation>
+        </message>
+        <message>
+            <source>%1 is not a file of reviews</source>
+            <translation>%1 n'est pas un fichier de parties à revoir</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read: %2</source>
+            <translation>%1 ne peut pas être lu : %2</translation>
+        </message>
+        <message>
+            <source>%1 holds more than %2 bytes</source>
+            <translation>%1 contient plus de %2 octets</translation>
+        </message>
+    </context>
+    <context>
         <name>ReviewWindow</name>
         <message>
             <source>Review</source>
@@ -1252,6 +1295,10 @@
         <message>
             <source>Exit</source>
             <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>%1, not in the list</source>
+            <translation>%1, absent du dictionnaire</translation>
         </message>
     </context>
     <context>

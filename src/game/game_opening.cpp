@@ -77,6 +77,7 @@ void loadGame(Program& program, const GameStart& start)
     ++program.gameSerial;
     program.game = newGameState(start.mode, start.name1, start.name2, start.currentPlayer);
     program.turnsToReview.clear();
+    program.reviewOpening.reset();
     if (start.mode == GameMode::Classic && start.computer) {
         program.game->computer[ComputerPlayer] = availableLevel(program, *start.computer);
         // Its graph is built meanwhile, so that its first turn need not wait.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/leave_values.h"
+#include "game/play_made.h"
 #include "game/program.h"
 #include "game/word_graphs.h"
 #include "model/game_state.h"
@@ -15,11 +16,21 @@ namespace vorbix {
 
 namespace {
 
+// The play made as the best plays are told: "BED L12 down", not the longest word it formed.
+QString playedText(const TurnToReview& turn)
+{
+    if (turn.play) return playText(*turn.play);
+    if (turn.challenged) return QCoreApplication::translate("GameReview", "challenged");
+    return turn.traded ? QCoreApplication::translate("GameReview", "trade")
+                       : QCoreApplication::translate("GameReview", "pass");
+}
+
 ReviewLine reviewOf(const engine::WordGraph& graph, int sevenTileBonus, const LeaveModel* leaves,
                     const TurnToReview& turn)
 {
     const PlayList list = listPlays(graph, turn.position, sevenTileBonus, 1, leaves, turn.bag);
-    ReviewLine line{turn.turn, turn.name, turn.played, turn.points, std::nullopt, std::nullopt};
+    ReviewLine line{turn.turn, turn.name, playedText(turn), turn.points, false, std::nullopt, std::nullopt};
+    line.unlisted = turn.play && !graphHoldsEveryWord(graph, turn.position, *turn.play);
     if (!list.best.empty()) line.best = list.best.front();
     if (!list.byValue.empty()) line.bestByValue = list.byValue.front();
     return line;
@@ -60,7 +71,7 @@ QStringList summaries(const std::vector<ReviewLine>& lines)
         Tally& tally = tallies[static_cast<std::size_t>(at)];
         tally.found += line.found() ? 1 : 0;
         ++tally.turns;
-        tally.points += line.points;
+        tally.points += line.counted();
         tally.bestPoints += line.best ? line.best->points : 0;
     }
     if (names.isEmpty()) return {QCoreApplication::translate("GameReview", "No turn has been played yet.")};
@@ -68,6 +79,23 @@ QStringList summaries(const std::vector<ReviewLine>& lines)
     QStringList each;
     for (qsizetype at = 0; at < names.size(); ++at) each.append(summaryOf(names[at], tallies[static_cast<std::size_t>(at)]));
     return each;
+}
+
+// The tiles on the board not yet committed, as the engine lays them.
+std::vector<engine::Placement> laidThisTurn(const GameState& game)
+{
+    std::vector<engine::Placement> laid;
+    for (int square = 1; square <= SquareCount; ++square)
+        if (const int tile = tileOnSquare(game, square); tile != NoTile && !game.tiles[tile].locked)
+            laid.push_back({square, letterOf(game, tile), isBlank(tile)});
+    return laid;
+}
+
+QString openingNote(const ReviewOpening& opening)
+{
+    return QCoreApplication::translate("GameReview", "The review starts at turn %1, where the game was opened: %2.")
+        .arg(opening.turn)
+        .arg(opening.reason);
 }
 
 void refuse(Program& program, const QString& text)
@@ -80,13 +108,16 @@ void refuse(Program& program, const QString& text)
 std::optional<TurnToReview> turnAboutToBePlayed(const GameState& game)
 {
     if (!whyNoRackIsPlayed(game).isEmpty()) return std::nullopt;
-    return TurnToReview{game.turnNumber, playerOf(game, game.currentPlayer).name, positionToMove(game), bagCount(game),
-                        {}, 0};
+    const engine::Position position = positionToMove(game);
+    return TurnToReview{game.turnNumber, playerOf(game, game.currentPlayer).name, position, bagCount(game),
+                        playMade(position, laidThisTurn(game)), false, 0};
 }
 
-void recordTurnToReview(Program& program, TurnToReview turn, const QString& played, int points)
+void recordTurnToReview(Program& program, TurnToReview turn, TurnKind kind, int points)
 {
-    turn.played = played;
+    if (kind != TurnKind::Play) turn.play.reset();
+    turn.traded = kind == TurnKind::Trade;
+    turn.challenged = kind == TurnKind::Challenged;
     turn.points = points;
     program.turnsToReview.push_back(std::move(turn));
 }
@@ -114,12 +145,15 @@ std::optional<GameReview> reviewGame(Program& program, std::shared_ptr<const eng
         return std::nullopt;
     }
     if (!graph) graph = wordGraph(program);
-    return reviewTurns(*graph, program.settings.sevenTileBonus, leaveValues(program), program.turnsToReview);
+    GameReview review = reviewTurns(*graph, program.settings.sevenTileBonus, leaveValues(program), program.turnsToReview);
+    if (program.reviewOpening) review.opening = openingNote(*program.reviewOpening);
+    return review;
 }
 
 QString reviewLineText(const ReviewLine& line)
 {
     QString text = QStringLiteral("%1 %2").arg(line.played).arg(line.points);
+    if (line.unlisted) text += QCoreApplication::translate("GameReview", "; not in the list");
     text +=
         line.best
             ? QCoreApplication::translate("GameReview", "; best %1 %2").arg(line.best->points).arg(playText(*line.best))

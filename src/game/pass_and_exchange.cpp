@@ -173,7 +173,7 @@ void skipTurn(Program& program)
     // Each step goes on after an unexpected failure of the one before.
     const auto step = [&program](auto&& work) { runTrapped(program, PassLocation, work); };
     if (std::optional<TurnToReview> review = turnAboutToBePlayed(*program.game))
-        recordTurnToReview(program, std::move(*review), QCoreApplication::translate("GameReview", "pass"), 0);
+        recordTurnToReview(program, std::move(*review), TurnKind::Pass, 0);
     step([&] { returnTilesToRack(program); });
     step([&] {
         const GameState& game = *program.game;
@@ -200,7 +200,7 @@ void tradeTiles(Program& program, int rack, const QString& letters)
     keepTurnForTakeBack(program);
     GameState& game = *program.game;
     if (std::optional<TurnToReview> review = turnAboutToBePlayed(game))
-        recordTurnToReview(program, std::move(*review), QCoreApplication::translate("GameReview", "trade"), 0);
+        recordTurnToReview(program, std::move(*review), TurnKind::Trade, 0);
     returnChosenTiles(game, rack, letters);
     const TurnRecord record = game.mode == GameMode::Classic
                                   ? TurnRecord::twoPlayerExchange(game.turnNumber, moverName(game))

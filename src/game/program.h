@@ -88,6 +88,8 @@ struct Program {
     std::vector<TurnToReview> turnsToReview;
     // What "Take back" returns to, in Training.
     TakeBacks takeBacks;
+    // Where the review starts when the game was opened without its turns before.
+    std::optional<ReviewOpening> reviewOpening;
     LoadedLeaves leaves;
     ErrorReport errorReport;
     // Error windows in a row; the third ends the program.

@@ -14,6 +14,7 @@
 #include "game/leave_values.h"
 #include "game/program.h"
 #include "game/take_back.h"
+#include "game/review_keeping.h"
 #include "game/tile_positions.h"
 #include "game/view_updates.h"
 #include "model/average.h"
@@ -145,7 +146,7 @@ void restoreDisplay(Program& program, const SavedGame& saved, const ChosenFile& 
                            fileDate(program, file.path) + QCoreApplication::translate("SavedGames", "  at  ") +
                            fileTimeOfDay(program, file.path);
     display.tileMark.fill(SquareKind::Plain);
-    // A saved game does not tell which tiles its last turn laid.
+    // The saved game does not tell which tiles its last turn laid: the kept review does.
     display.lastPlay.clear();
     display.laidOrder.clear();
     display.rackLetters = {QString(), saved.rackLetters1, saved.rackLetters2};
@@ -197,16 +198,15 @@ QString summary(Program& program, const ChosenFile& file)
 }
 
 void replaceGame(Program& program, const SavedGame& saved, const PlacedTiles& placed,
-                 std::optional<SavedGameComputer> computer, const ChosenFile& file)
+                 std::optional<SavedGameComputer> computer, const ChosenFile& file, const QByteArray& bytes)
 {
     clearHistory(program);
-    // The turns before the save are not known: the review starts from here.
-    program.turnsToReview.clear();
     GameState& game = *program.game;
     layTiles(game, saved, placed);
     restoreRecords(game, saved, computer);
     for (const QString& line : saved.history) addHistoryLine(program, line);
     restoreDisplay(program, saved, file);
+    restoreReviewOfOpenedGame(program, bytes);
     startTurnClockLater(program);
     startTakeBacksHere(program);
     refreshView(program);
@@ -269,6 +269,7 @@ bool writeGame(Program& program)
     }
     rememberComputer(program, bytes);
     rememberHelp(program, bytes);
+    keepReviewOfSavedGame(program, bytes);
     program.display.setEnabled(GameCommand::SaveGame, false);
     program.display.caption = captionOf(program.game->mode) + QStringLiteral(" - ") + gameTitle(file);
     program.game->unsavedChanges = false;
@@ -317,7 +318,7 @@ void openFile(Program& program)
     if (computer) computer->level = availableLevel(program, computer->level);
     // Before the game is shown: a hint shown for the opened game marks it too.
     program.game->helped = savedGameHelped(ownSettingsPath(program), *bytes);
-    replaceGame(program, *saved, std::get<0>(placed), computer, *file);
+    replaceGame(program, *saved, std::get<0>(placed), computer, *file, *bytes);
     keepGame(program);
 }
 

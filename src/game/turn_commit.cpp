@@ -189,7 +189,7 @@ void commitTurn(Program& program, const WordScore& score)
     program.display.setEnabled(GameCommand::CountPoints, false);
     program.platform.setBusy(false);
     tellHowThePlayCompared(program, best, score.points());
-    if (review) recordTurnToReview(program, std::move(*review), score.mainWord, score.points());
+    if (review) recordTurnToReview(program, std::move(*review), TurnKind::Play, score.points());
     refreshView(program);
 }
 

@@ -67,7 +67,7 @@ bool challengedOff(Program& program, const WordScore& score)
     const std::optional<Challenge> challenge = challengePlay(*program.game, unknownWords(program, score));
     if (!challenge) return false;
     if (std::optional<TurnToReview> review = turnAboutToBePlayed(*program.game))
-        recordTurnToReview(program, std::move(*review), QCoreApplication::translate("GameReview", "challenged"), 0);
+        recordTurnToReview(program, std::move(*review), TurnKind::Challenged, 0);
     program.display.tileMark.fill(SquareKind::Plain);
     program.display.lastPlay.clear();
     program.display.setEnabled(GameCommand::CountPoints, false);

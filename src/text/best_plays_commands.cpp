@@ -46,12 +46,15 @@ void TextSession::showHint()
                            list->sevenTiles ? QStringLiteral("yes") : QStringLiteral("no")));
 }
 
-// "review: TURN NAME PLAYED POINTS; best ...; left N" a turn, then "review: " and each summary line.
+// "review: " and where the review starts when the turns before an opening are
+// not known, "review: TURN NAME PLAYED POINTS; best ...; left N" a turn, then
+// "review: " and each summary line.
 void TextSession::showReview()
 {
     if (!needsGame()) return;
     const std::optional<GameReview> review = reviewGame(program);
     if (!review) return;
+    if (!review->opening.isEmpty()) console.print(QStringLiteral("review: ") + review->opening);
     for (const ReviewLine& line : review->lines)
         console.print(QStringLiteral("review: %1 %2 ").arg(line.turn).arg(line.name) + reviewLineText(line));
     for (const QString& summary : review->summary) console.print(QStringLiteral("review: ") + summary);

@@ -25,7 +25,8 @@ QStringList cellsOf(const ReviewLine& line)
     QStringList cells(Columns);
     cells[Turn] = QString::number(line.turn);
     cells[Player] = line.name;
-    cells[Played] = line.played;
+    cells[Played] = line.unlisted ? QCoreApplication::translate("ReviewWindow", "%1, not in the list").arg(line.played)
+                                  : line.played;
     cells[Points] = QString::number(line.points);
     if (line.best) cells[Best] = QStringLiteral("%1 ").arg(line.best->points) + playText(*line.best);
     if (line.bestByValue)
@@ -41,6 +42,9 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner) : QWidget(o
     setObjectName(QStringLiteral("FrmReview"));
     setWindowTitle(QCoreApplication::translate("ReviewWindow", "Review"));
     setAttribute(Qt::WA_DeleteOnClose);
+    opening = new QLabel(this);
+    opening->setObjectName(QStringLiteral("LblReviewOpening"));
+    opening->setWordWrap(true);
     list = new QTreeWidget(this);
     list->setObjectName(QStringLiteral("LstReview"));
     list->setHeaderLabels(
@@ -63,6 +67,7 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner) : QWidget(o
     buttons->addStretch();
     buttons->addWidget(exit);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(opening);
     layout->addWidget(list);
     layout->addWidget(summary);
     layout->addLayout(buttons);
@@ -96,6 +101,8 @@ void ReviewWindow::showReview(const GameReview& review)
         auto* item = new QTreeWidgetItem(list, cellsOf(line));
         for (const int column : {Turn, Points, Left}) item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
+    opening->setText(review.opening);
+    opening->setVisible(!review.opening.isEmpty());
     summary->setText(review.summary.join(QLatin1Char('\n')));
 }
 

@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -12,8 +14,10 @@
 #include "game/best_plays_panel.h"
 #include "game/interface_language.h"
 #include "game/game_start.h"
+#include "game/saved_games.h"
 #include "game/word_graphs.h"
 #include "storage/leave_file.h"
+#include "storage/review_file.h"
 #include "storage/text_file.h"
 #include "scripted_program_test.h"
 #include "ui/best_plays_window.h"
@@ -228,13 +232,67 @@ private slots:
         QCOMPARE(turns->topLevelItemCount(), 1);
         const QTreeWidgetItem* line = turns->topLevelItem(0);
         QCOMPARE((QStringList{line->text(0), line->text(1), line->text(2), line->text(3), line->text(4), line->text(6)}),
-                 (QStringList{"1", "Anne", "RETAINS", "66", "66 RETAINS B8 down", "0"}));
+                 (QStringList{"1", "Anne", "RETAINS H2 across", "66", "66 RETAINS B8 down", "0"}));
         QVERIFY2(turns->header()->length() <= turns->viewport()->width(), "every column shows whole");
         QCOMPARE(review->findChild<QLabel*>(QStringLiteral("LblReviewSummary"))->text(),
                  QStringLiteral("You found 1 of 1 best plays; 66 of 66 points, 100 %"));
         QTest::keyClick(review, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!shell->bestPlaysWindow()->findChild<QWidget*>(QStringLiteral("FrmReview")));
+    }
+
+    // The review opened; its window's opening note, and its one line's Play cell.
+    QPair<QString, QString> reviewed()
+    {
+        QTest::mouseClick(control<QPushButton>("CmdReview"), Qt::LeftButton);
+        auto* review = shell->bestPlaysWindow()->findChild<QWidget*>(QStringLiteral("FrmReview"));
+        if (!review || !QTest::qWaitForWindowExposed(review)) return {};
+        const QLabel* opening = review->findChild<QLabel*>(QStringLiteral("LblReviewOpening"));
+        const QTreeWidget* turns = review->findChild<QTreeWidget*>(QStringLiteral("LstReview"));
+        const QString summary = review->findChild<QLabel*>(QStringLiteral("LblReviewSummary"))->text();
+        const QPair<QString, QString> shown{opening->isVisible() ? opening->text() : QString(),
+                                            turns->topLevelItemCount() == 1 ? turns->topLevelItem(0)->text(2) : summary};
+        review->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return shown;
+    }
+
+    void openSaved(const QString& path)
+    {
+        platform->queueFile(ChosenFile{path, QStringLiteral("Round.par")});
+        platform->queueAnswer(MessageAnswer::Ok);
+        vorbix::openGame(*program);
+        window->displayChanged();
+    }
+
+    // A game saved and opened again shows its turns from the first, its last
+    // play framed; a word out of the list is said so, never the best. Without
+    // the turns kept, the window says where the review starts.
+    void theReviewOfAnOpenedGameStartsAtItsFirstTurn()
+    {
+        openGame("RETAINS");
+        wordGraph(*program);
+        PlayArea* area = window->playArea();
+        QTest::mouseClick(area, Qt::LeftButton, {}, area->squareRect(107).center());
+        QTest::keyClicks(window->focusWidget() ? window->focusWidget() : window.data(), "nastier");
+        platform->queueAnswer(MessageAnswer::Ok);
+        platform->queueChoice(DialogChoice::First);
+        QTest::mouseClick(mainButton("CmdPoint"), Qt::LeftButton);
+        QCOMPARE(program->display.lastPlay, (std::vector<int>{107, 108, 109, 110, 111, 112, 113}));
+        const QString path = QDir(folder->path()).filePath(QStringLiteral("Round.par"));
+        platform->queueFile(ChosenFile{path, QStringLiteral("Round.par")});
+        QVERIFY(saveGame(*program));
+        openSaved(path);
+        QCOMPARE(program->display.lastPlay, (std::vector<int>{107, 108, 109, 110, 111, 112, 113}));
+        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        QCOMPARE(reviewed(), (QPair<QString, QString>{QString(), "NASTIER H2 across, not in the list"}));
+
+        QVERIFY(QFile::remove(QDir(folder->path()).filePath(ReviewFileName)));
+        openSaved(path);
+        QCOMPARE(reviewed(),
+                 (QPair<QString, QString>{"The review starts at turn 2, where the game was opened: no turn before "
+                                          "it was kept for this file.",
+                                          "No turn has been played yet."}));
     }
 
     void everyCellShowsWholeInEveryLanguage_data()

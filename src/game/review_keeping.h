@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace vorbix {
+
+struct Program;
+
+// The review of the game is kept with its saved file, of these bytes, in the
+// program's own file of reviews: the persons' turns, where they start, and
+// the last play framed. A failure is reported: a later opening will review
+// the game from there.
+void keepReviewOfSavedGame(Program& program, const QByteArray& savedGame);
+
+// The game of these bytes was opened: its kept turns are reviewed again and
+// its last play framed; without them the review starts at the opening and
+// tells why.
+void restoreReviewOfOpenedGame(Program& program, const QByteArray& savedGame);
+
+}  // namespace vorbix
