@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace vorbix {
 
@@ -58,13 +59,24 @@ QByteArray leaveFileBytes(const LeaveModel& model, int wordListChoice)
     return bytes + hashOf(bytes);
 }
 
-std::variant<LeaveModel, QString> parseLeaveFile(const QByteArray& bytes, int wordListChoice)
+namespace {
+
+// Another kind of file, or another version of this one, whatever its size.
+std::optional<QString> headerRefusal(const QByteArray& bytes)
 {
-    if (bytes.size() != FileSize) return sizeRefusal(bytes.size());
+    if (bytes.size() < 8) return std::nullopt;
     if (std::memcmp(bytes.constData(), Magic, 4) != 0)
         return QCoreApplication::translate("LeaveFile", "it is not a file of leave values");
     if (wordAt(bytes, 4) != Version)
         return QCoreApplication::translate("LeaveFile", "it is of version %1, not %2").arg(wordAt(bytes, 4)).arg(Version);
+    return std::nullopt;
+}
+
+// The first bytes of a file of `size` bytes.
+std::variant<LeaveModel, QString> parseLeaveBytes(const QByteArray& bytes, qint64 size, int wordListChoice)
+{
+    if (std::optional<QString> refusal = headerRefusal(bytes)) return *refusal;
+    if (size != FileSize || bytes.size() != FileSize) return sizeRefusal(size);
     if (wordAt(bytes, 12) != LeaveModel::ValueCount)
         return QCoreApplication::translate("LeaveFile", "it holds another number of values");
     const QByteArray body = bytes.left(FileSize - HashSize);
@@ -84,14 +96,20 @@ std::variant<LeaveModel, QString> parseLeaveFile(const QByteArray& bytes, int wo
     return model;
 }
 
+}  // namespace
+
+std::variant<LeaveModel, QString> parseLeaveFile(const QByteArray& bytes, int wordListChoice)
+{
+    return parseLeaveBytes(bytes, bytes.size(), wordListChoice);
+}
+
 std::variant<LeaveModel, QString> readLeaveFile(const QString& path, int wordListChoice)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("LeaveFile", "it cannot be read: ") + file.errorString();
-    // A file of any other size is refused unread; one that grows meanwhile is read one byte too far.
-    if (file.size() != FileSize) return sizeRefusal(file.size());
-    return parseLeaveFile(file.read(FileSize + 1), wordListChoice);
+    // However large the file, no more than one byte past a leave file's size is read.
+    return parseLeaveBytes(file.read(FileSize + 1), file.size(), wordListChoice);
 }
 
 }  // namespace vorbix

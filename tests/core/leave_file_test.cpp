@@ -91,6 +91,7 @@ TEST(LeaveFile, AFileOfAnotherSizeIsRefusedWithItsSize)
     const QString path = folder.filePath(QStringLiteral("vorbix1.lev"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(leaveFileBytes(someModel(), 1));
     ASSERT_TRUE(file.resize(52 << 20));
     file.close();
     const auto read = readLeaveFile(path, 1);
