@@ -10,7 +10,7 @@ using namespace vorbix;
 
 namespace {
 
-using Place = SingleCopyFault::Place;
+using Where = SingleCopyFault::Place;
 using Reason = SingleCopyFault::Reason;
 
 struct FaultCase {
@@ -28,19 +28,19 @@ TEST(SingleCopyFaults, EachIsSaidAndTheGameStarts)
                                            "game starts all the same.");
     const QString socketEnd = QStringLiteral("\r\n\r\nA later start of Vorbix cannot bring this window to the front.");
     const std::vector<FaultCase> cases{
-        {{Place::Lock, Reason::Folder, QStringLiteral("/run/user/7/vorbix.lock"), {}},
+        {{Where::Lock, Reason::Folder, QStringLiteral("/run/user/7/vorbix.lock"), {}},
          QStringLiteral("There is a folder at /run/user/7/vorbix.lock, where the game's lock should be.") + lockEnd},
-        {{Place::Lock, Reason::NotALock, QStringLiteral("/r/vorbix.lock"), {}},
+        {{Where::Lock, Reason::NotALock, QStringLiteral("/r/vorbix.lock"), {}},
          QStringLiteral("The file /r/vorbix.lock is not a lock of the game.") + lockEnd},
-        {{Place::Lock, Reason::NoPermission, QStringLiteral("/r/vorbix.lock"), {}},
+        {{Where::Lock, Reason::NoPermission, QStringLiteral("/r/vorbix.lock"), {}},
          QStringLiteral("The lock /r/vorbix.lock cannot be made: its folder may not be written.") + lockEnd},
-        {{Place::Lock, Reason::Other, QStringLiteral("/r/vorbix.lock"), {}},
+        {{Where::Lock, Reason::Other, QStringLiteral("/r/vorbix.lock"), {}},
          QStringLiteral("The lock /r/vorbix.lock cannot be made.") + lockEnd},
-        {{Place::Socket, Reason::Folder, QStringLiteral("/r/vorbix.socket"), {}},
+        {{Where::Socket, Reason::Folder, QStringLiteral("/r/vorbix.socket"), {}},
          QStringLiteral("There is a folder at /r/vorbix.socket, where the game's socket should be.") + socketEnd},
-        {{Place::Socket, Reason::RegularFile, QStringLiteral("/r/vorbix.socket"), {}},
+        {{Where::Socket, Reason::RegularFile, QStringLiteral("/r/vorbix.socket"), {}},
          QStringLiteral("There is a file at /r/vorbix.socket, where the game's socket should be.") + socketEnd},
-        {{Place::Socket, Reason::Other, QStringLiteral("/r/vorbix.socket"), QStringLiteral("Address in use")},
+        {{Where::Socket, Reason::Other, QStringLiteral("/r/vorbix.socket"), QStringLiteral("Address in use")},
          QStringLiteral("The socket /r/vorbix.socket cannot be opened: Address in use") + socketEnd},
     };
     for (const FaultCase& shown : cases) {
