@@ -81,7 +81,7 @@ void championAgainstExpert(benchmark::State& state)
 {
     const int choice = static_cast<int>(state.range(0));
     const double start = processorMilliseconds();
-    auto read = readLeaveFile(dataPath(leaveFileName(choice)));
+    auto read = readLeaveFile(dataPath(leaveFileName(choice)), choice);
     const double loadMs = processorMilliseconds() - start;
     if (!std::holds_alternative<LeaveModel>(read)) throw std::runtime_error("the leave file cannot be read");
     const LeaveModel model = std::get<LeaveModel>(read);

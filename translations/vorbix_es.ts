@@ -692,6 +692,10 @@
             <source>it cannot be read: </source>
             <translation>no se puede leer el archivo: </translation>
         </message>
+        <message>
+            <source>it holds the values of word list %1, not of list %2</source>
+            <translation>el archivo contiene los valores de la lista de palabras %1, no de la lista %2</translation>
+        </message>
     </context>
     <context>
         <name>LeaveValues</name>
@@ -1474,6 +1478,45 @@
         <message>
             <source>The files ''Option.ret'' can not be loaded.</source>
             <translation>No se puede cargar el archivo ''Option.ret''.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SingleCopy</name>
+        <message>
+            <source>There is a folder at %1, where the game's lock should be.</source>
+            <translation>Hay una carpeta en %1, donde debería estar el bloqueo del juego.</translation>
+        </message>
+        <message>
+            <source>The file %1 is not a lock of the game.</source>
+            <translation>El archivo %1 no es un bloqueo del juego.</translation>
+        </message>
+        <message>
+            <source>The lock %1 cannot be made: its folder may not be written.</source>
+            <translation>No se puede crear el bloqueo %1: no se permite escribir en su carpeta.</translation>
+        </message>
+        <message>
+            <source>The lock %1 cannot be made.</source>
+            <translation>No se puede crear el bloqueo %1.</translation>
+        </message>
+        <message>
+            <source>There is a folder at %1, where the game's socket should be.</source>
+            <translation>Hay una carpeta en %1, donde debería estar el socket del juego.</translation>
+        </message>
+        <message>
+            <source>There is a file at %1, where the game's socket should be.</source>
+            <translation>Hay un archivo en %1, donde debería estar el socket del juego.</translation>
+        </message>
+        <message>
+            <source>The socket %1 cannot be opened: %2</source>
+            <translation>No se puede abrir el socket %1: %2</translation>
+        </message>
+        <message>
+            <source>Vorbix cannot tell whether another copy of it is running; the game starts all the same.</source>
+            <translation>Vorbix no puede saber si ya hay otra copia abierta; el juego se inicia de todos modos.</translation>
+        </message>
+        <message>
+            <source>A later start of Vorbix cannot bring this window to the front.</source>
+            <translation>Un inicio posterior de Vorbix no podrá traer esta ventana al frente.</translation>
         </message>
     </context>
     <context>

@@ -692,6 +692,10 @@
             <source>it cannot be read: </source>
             <translation>le fichier ne peut pas être lu : </translation>
         </message>
+        <message>
+            <source>it holds the values of word list %1, not of list %2</source>
+            <translation>le fichier contient les valeurs de la liste de mots %1, et non de la liste %2</translation>
+        </message>
     </context>
     <context>
         <name>LeaveValues</name>
@@ -1474,6 +1478,45 @@
         <message>
             <source>The files ''Option.ret'' can not be loaded.</source>
             <translation>Le fichier ''Option.ret'' ne peut pas être chargé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SingleCopy</name>
+        <message>
+            <source>There is a folder at %1, where the game's lock should be.</source>
+            <translation>Il y a un dossier à l'emplacement %1, là où devrait se trouver le verrou du jeu.</translation>
+        </message>
+        <message>
+            <source>The file %1 is not a lock of the game.</source>
+            <translation>Le fichier %1 n'est pas un verrou du jeu.</translation>
+        </message>
+        <message>
+            <source>The lock %1 cannot be made: its folder may not be written.</source>
+            <translation>Le verrou %1 ne peut pas être créé : son dossier est protégé en écriture.</translation>
+        </message>
+        <message>
+            <source>The lock %1 cannot be made.</source>
+            <translation>Le verrou %1 ne peut pas être créé.</translation>
+        </message>
+        <message>
+            <source>There is a folder at %1, where the game's socket should be.</source>
+            <translation>Il y a un dossier à l'emplacement %1, là où devrait se trouver le socket du jeu.</translation>
+        </message>
+        <message>
+            <source>There is a file at %1, where the game's socket should be.</source>
+            <translation>Il y a un fichier à l'emplacement %1, là où devrait se trouver le socket du jeu.</translation>
+        </message>
+        <message>
+            <source>The socket %1 cannot be opened: %2</source>
+            <translation>Le socket %1 ne peut pas être ouvert : %2</translation>
+        </message>
+        <message>
+            <source>Vorbix cannot tell whether another copy of it is running; the game starts all the same.</source>
+            <translation>Vorbix ne peut pas savoir si une autre copie du jeu est déjà ouverte ; le jeu démarre quand même.</translation>
+        </message>
+        <message>
+            <source>A later start of Vorbix cannot bring this window to the front.</source>
+            <translation>Un lancement ultérieur de Vorbix ne pourra pas ramener cette fenêtre au premier plan.</translation>
         </message>
     </context>
     <context>

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     });
     QFile file(output);
-    const QByteArray bytes = leaveFileBytes(model);
+    const QByteArray bytes = leaveFileBytes(model, parser.value(QStringLiteral("list")).toInt());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         return fail(QStringLiteral("%1 cannot be written").arg(output));
     return 0;

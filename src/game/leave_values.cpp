@@ -28,7 +28,7 @@ const LeaveModel* leaveValues(Program& program)
         loaded.choice = program.settings.wordListChoice;
         loaded.model.reset();
         loaded.failure.clear();
-        auto read = readLeaveFile(leavePath(program));
+        auto read = readLeaveFile(leavePath(program), loaded.choice);
         if (auto* model = std::get_if<LeaveModel>(&read))
             loaded.model = *model;
         else
@@ -44,6 +44,13 @@ QString leavesUnavailable(Program& program)
            leaveFileName(program.settings.wordListChoice) +
            QCoreApplication::translate("LeaveValues", ", cannot be used (") + program.leaves.failure +
            QStringLiteral(").");
+}
+
+std::vector<ComputerLevel> offeredLevels(Program& program)
+{
+    std::vector<ComputerLevel> levels(ComputerLevels.begin(), ComputerLevels.end());
+    if (!leaveValues(program)) std::erase(levels, ComputerLevel::Champion);
+    return levels;
 }
 
 ComputerLevel availableLevel(Program& program, ComputerLevel level)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "model/computer_level.h"
 #include "model/leave_model.h"
 
@@ -16,6 +18,10 @@ const LeaveModel* leaveValues(Program& program);
 // Why the leave values of the chosen list cannot be used: "the leave values
 // of the word list, vorbix1.lev, cannot be used (REASON)."
 QString leavesUnavailable(Program& program);
+
+// The levels the start dialog offers: Champion only while the leave values of
+// the chosen list can be read.
+std::vector<ComputerLevel> offeredLevels(Program& program);
 
 // The level the computer can play: Champion needs the leave values of the
 // list, and without them the computer plays at Expert, the person told why.

@@ -5,6 +5,7 @@
 #include "game/program.h"
 #include "game/settings_reading.h"
 #include "game/shell_view.h"
+#include "game/single_copy_faults.h"
 #include "game/word_list_loading.h"
 #include "platform/platform.h"
 #include "storage/settings.h"
@@ -19,6 +20,9 @@ bool beginStartUp(Program& program)
                                       QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
         return false;
     }
+    for (const SingleCopyFault& fault : program.platform.singleCopyFaults())
+        program.platform.showMessage(
+            {singleCopyFaultText(fault), QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
     for (const QString& note : program.startUpNotes)
         program.platform.showMessage({note, QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
     program.settings = readSettings(program.platform, program.settingsPath());

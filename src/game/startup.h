@@ -6,6 +6,7 @@ struct Program;
 
 // The start of a run, before anything is shown but the splash: false when
 // another copy of the program runs (the player is told) and this one must end.
+// A lock or socket that failed otherwise is said, and the start goes on.
 bool beginStartUp(Program& program);
 
 // The rest of the start, deferred so that the splash is painted first: the

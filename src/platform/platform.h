@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The desktop services the game needs, behind one interface: the Qt
 // implementation serves the windows, the scripted one serves the tests.
@@ -66,6 +67,21 @@ struct ChosenFile {
 
 using TimerId = int;
 
+// Why the program cannot make sure it is the only copy running (the lock), or
+// cannot be brought to the front by a later start (the socket). Neither stops
+// the game: the start-up says it in a box and goes on.
+struct SingleCopyFault {
+    enum class Place { Lock, Socket };
+    enum class Reason { Folder, RegularFile, NotALock, NoPermission, Other };
+    Place place = Place::Lock;
+    Reason reason = Reason::Other;
+    QString path;
+    // The system's words, where it gave any.
+    QString detail;
+
+    bool operator==(const SingleCopyFault&) const = default;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -85,7 +101,11 @@ public:
     virtual void openWithAssociatedProgram(const QString& fileOrAddress) = 0;
     // Returns at once; a missing file or a machine without sound is ignored.
     virtual void playSound(const QString& wavFile) = 0;
+    // True only when another process holds the lock.
     virtual bool anotherCopyRunning() = 0;
+    // What anotherCopyRunning() met besides: a lock it could not take for
+    // another reason, a socket it could not listen on.
+    virtual std::vector<SingleCopyFault> singleCopyFaults() const = 0;
     virtual void setClipboardText(const QString& text) = 0;
     virtual std::optional<QDateTime> fileTime(const QString& fileName) = 0;
     virtual QDateTime now() = 0;

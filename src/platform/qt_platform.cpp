@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "platform/empty_caption.h"
+#include "platform/lock_failure.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_game_dialogs.h"
 #include "platform/running_copy.h"
@@ -23,6 +24,8 @@
 namespace vorbix {
 
 namespace {
+
+constexpr int LockWritingMs = 200;
 
 QMessageBox::Icon qtIcon(MessageIcon icon)
 {
@@ -172,14 +175,31 @@ bool QtPlatform::boxOpen() const { return QApplication::activeModalWidget() != n
 bool QtPlatform::anotherCopyRunning()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    instanceLock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("vorbix.lock")));
+    const QString lockPath = QDir(folder).filePath(QStringLiteral("vorbix.lock"));
+    instanceLock = std::make_unique<QLockFile>(lockPath);
     instanceLock->setStaleLockTime(0);
-    if (!instanceLock->tryLock(0)) {
-        askRunningCopyForward(runningCopySocket(folder));
-        return true;
+    // A copy started at the same moment may have made its lock and not yet written whose it is.
+    for (const int waitMs : {0, LockWritingMs}) {
+        if (instanceLock->tryLock(waitMs)) {
+            forwardRequests = std::make_unique<ForwardRequests>(runningCopySocket(folder), bringWindowsForward);
+            return false;
+        }
+        lockFault = lockFailure(*instanceLock, lockPath);
+        if (!lockFault) {
+            askRunningCopyForward(runningCopySocket(folder));
+            return true;
+        }
     }
-    forwardRequests = std::make_unique<ForwardRequests>(runningCopySocket(folder), bringWindowsForward);
+    instanceLock.reset();
     return false;
+}
+
+std::vector<SingleCopyFault> QtPlatform::singleCopyFaults() const
+{
+    std::vector<SingleCopyFault> faults;
+    if (lockFault) faults.push_back(*lockFault);
+    if (forwardRequests && forwardRequests->fault()) faults.push_back(*forwardRequests->fault());
+    return faults;
 }
 
 void QtPlatform::setClipboardText(const QString& text)

@@ -31,6 +31,7 @@ public:
     // Takes the lock in the runtime folder. Where another copy holds it, that
     // copy is asked to bring its window to the front, before the warning.
     bool anotherCopyRunning() override;
+    std::vector<SingleCopyFault> singleCopyFaults() const override;
     bool boxOpen() const override;
     void setClipboardText(const QString& text) override;
     std::optional<QDateTime> fileTime(const QString& fileName) override;
@@ -44,6 +45,8 @@ private:
     std::unique_ptr<QLockFile> instanceLock;
     // The holder of the lock answers the later starts.
     std::unique_ptr<ForwardRequests> forwardRequests;
+    // A lock that could not be taken for another reason than another copy.
+    std::optional<SingleCopyFault> lockFault;
     std::unique_ptr<QSoundEffect> sound;
     std::map<TimerId, QTimer*> timers;
     TimerId nextTimer = 1;

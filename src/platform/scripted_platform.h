@@ -69,6 +69,7 @@ public:
     bool busy = false;
     std::map<QString, QDateTime> fileTimes;
     bool otherCopy = false;
+    std::vector<SingleCopyFault> copyFaults;
 
     MessageAnswer showMessage(const MessageBox& box) override;
     QString askText(const InputBox& box) override;
@@ -78,6 +79,7 @@ public:
     void openWithAssociatedProgram(const QString& fileOrAddress) override { opened.push_back(fileOrAddress); }
     void playSound(const QString& wavFile) override { sounds.push_back(wavFile); }
     bool anotherCopyRunning() override { return otherCopy; }
+    std::vector<SingleCopyFault> singleCopyFaults() const override { return copyFaults; }
     bool boxOpen() const override { return answering; }
     void setClipboardText(const QString& text) override { clipboard = text; }
     std::optional<QDateTime> fileTime(const QString& fileName) override;

@@ -37,6 +37,7 @@ public:
     void openWithAssociatedProgram(const QString& fileOrAddress) override;
     void playSound(const QString& wavFile) override;
     bool anotherCopyRunning() override { return false; }
+    std::vector<SingleCopyFault> singleCopyFaults() const override { return {}; }
     // Deferred work runs only before a command prompt, never while a box waits.
     bool boxOpen() const override { return false; }
     void setClipboardText(const QString&) override {}

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "game/leave_values.h"
 #include "game/program.h"
 #include "game/shown_names.h"
 #include "model/line_break.h"
@@ -47,7 +48,7 @@ QLabel* label(const QString& text, QWidget* parent, QRect twips, Qt::Alignment a
 
 StartDialog::StartDialog(Program& program, PlayHandler onPlay)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program(program),
-      onPlay(std::move(onPlay))
+      onPlay(std::move(onPlay)), levels(offeredLevels(program))
 {
     setObjectName(QStringLiteral("FrmBDema"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -62,8 +63,9 @@ StartDialog::StartDialog(Program& program, PlayHandler onPlay)
     nameBoxesOfMode[2][0]->setText(names.duplicate1);
     nameBoxesOfMode[2][1]->setText(names.duplicate2);
     const ComputerBox computer = computerBoxFrom(program.directory);
-    const auto level = std::find(ComputerLevels.begin(), ComputerLevels.end(), computer.level);
-    levelBox->setCurrentIndex(static_cast<int>(level - ComputerLevels.begin()));
+    // A level no longer offered shows the strongest one that is.
+    const auto level = std::find(levels.begin(), levels.end(), computer.level);
+    levelBox->setCurrentIndex(level == levels.end() ? levelBox->count() - 1 : static_cast<int>(level - levels.begin()));
     computerTick->setChecked(computer.ticked);
 
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
@@ -171,7 +173,7 @@ void StartDialog::addComputerChoice(QFrame* panel, QPushButton* playButton)
     computerTick->setGeometry(twipsRect(600, 1905, 2800, 270));
     levelBox = new QComboBox(panel);
     levelBox->setObjectName(QStringLiteral("CboLevel"));
-    for (const ComputerLevel level : ComputerLevels) levelBox->addItem(shownLevelName(level));
+    for (const ComputerLevel level : levels) levelBox->addItem(shownLevelName(level));
     levelBox->setGeometry(twipsRect(3500, 1890, 1300, 300));
     levelBox->hide();
     playButton->setGeometry(twipsRect(1900, 2215, 1600, 380));
@@ -193,7 +195,7 @@ void StartDialog::tickComputer(bool ticked)
 
 ComputerBox StartDialog::computerBox() const
 {
-    return {computerTick->isChecked(), ComputerLevels[static_cast<std::size_t>(levelBox->currentIndex())],
+    return {computerTick->isChecked(), levels[static_cast<std::size_t>(levelBox->currentIndex())],
             nameBox(GameMode::Classic, 2)->text()};
 }
 

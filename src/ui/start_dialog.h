@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "game/game_start.h"
 
@@ -43,6 +44,8 @@ private:
 
     Program& program;
     PlayHandler onPlay;
+    // The levels the level box lists, in its order.
+    std::vector<ComputerLevel> levels;
     FocusSink* focusSink = nullptr;
     QPushButton* infoButton = nullptr;
     QPushButton* exitButton = nullptr;

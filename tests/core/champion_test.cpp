@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 
@@ -25,6 +26,12 @@ LeaveModel handMadeModel()
     return model;
 }
 
+QByteArray deliveredLeaves(int wordListChoice)
+{
+    QFile file(QStringLiteral(VORBIX_DATA "/") + leaveFileName(wordListChoice));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString leavePath(const GameFixture& f)
 {
     return dataFilePath(f.folder.path(), leaveFileName(f.program.settings.wordListChoice));
@@ -32,14 +39,14 @@ QString leavePath(const GameFixture& f)
 
 // Anne against Champion, with these bytes as the list's leave file (none: no file).
 struct ChampionFixture : ComputerFixture {
-    explicit ChampionFixture(const std::optional<QByteArray>& leaveFile = leaveFileBytes(handMadeModel()))
+    explicit ChampionFixture(const std::optional<QByteArray>& leaveFile = leaveFileBytes(handMadeModel(), 1))
         : ComputerFixture(ComputerLevel::Expert)
     {
         if (leaveFile) replaceFile(leavePath(*this), *leaveFile);
         closeGame(program);
         program.view = &view;
         const std::size_t before = platform.shown.size();
-        if (!leaveFile || parseLeaveFile(*leaveFile).index() != 0) platform.queueAnswer(MessageAnswer::Ok);
+        if (!leaveFile || parseLeaveFile(*leaveFile, 1).index() != 0) platform.queueAnswer(MessageAnswer::Ok);
         loadGame(program, GameStart{GameMode::Classic, QStringLiteral("Anne"), QStringLiteral("Computer"), 1,
                                     ComputerLevel::Champion});
         boxesAtStart = std::vector<ShownBox>(platform.shown.begin() + static_cast<std::ptrdiff_t>(before),
@@ -57,7 +64,7 @@ struct ChampionFixture : ComputerFixture {
 // person is told why, and the computer plays at Expert.
 TEST(Champion, WithoutLeaveValuesTheComputerPlaysAtExpert)
 {
-    QByteArray damaged = leaveFileBytes(handMadeModel());
+    QByteArray damaged = leaveFileBytes(handMadeModel(), 1);
     damaged[100] = static_cast<char>(damaged[100] ^ 1);
     const struct {
         const char* shows;
@@ -66,6 +73,7 @@ TEST(Champion, WithoutLeaveValuesTheComputerPlaysAtExpert)
     } cases[] = {
         {"no file", std::nullopt, "it cannot be read: "},
         {"a damaged file", damaged, "it is damaged: its check sum does not match"},
+        {"the French values", deliveredLeaves(2), "it holds the values of word list 2, not of list 1"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.shows);

@@ -24,7 +24,7 @@ LeaveCounts leaveOf(const char* letters)
 
 LeaveModel deliveredModel(int choice)
 {
-    auto read = readLeaveFile(QStringLiteral(VORBIX_DATA "/") + leaveFileName(choice));
+    auto read = readLeaveFile(QStringLiteral(VORBIX_DATA "/") + leaveFileName(choice), choice);
     if (const QString* reason = std::get_if<QString>(&read)) ADD_FAILURE() << reason->toStdString();
     return std::holds_alternative<LeaveModel>(read) ? std::get<LeaveModel>(read) : LeaveModel{};
 }
@@ -49,8 +49,8 @@ TEST(LeaveTraining, TheSameSeedLearnsTheSameValues)
     const engine::WordGraph& graph = delivered(3).graph;
     const engine::TrainingSettings settings{7, 12, 2};
     const LeaveModel first = engine::trainLeaves(graph, settings);
-    EXPECT_EQ(leaveFileBytes(first), leaveFileBytes(engine::trainLeaves(graph, settings)));
-    EXPECT_NE(leaveFileBytes(first), leaveFileBytes(engine::trainLeaves(graph, {8, 12, 2})));
+    EXPECT_EQ(leaveFileBytes(first, 3), leaveFileBytes(engine::trainLeaves(graph, settings), 3));
+    EXPECT_NE(leaveFileBytes(first, 3), leaveFileBytes(engine::trainLeaves(graph, {8, 12, 2}), 3));
 }
 
 // The delivered values rank leaves as any player would.

@@ -188,7 +188,7 @@ private slots:
     {
         LeaveModel leaves;
         leaves.values[tileTerm('S' - 'A')] = 80;
-        replaceFile(dataFilePath(program->directory, leaveFileName(1)), leaveFileBytes(leaves));
+        replaceFile(dataFilePath(program->directory, leaveFileName(1)), leaveFileBytes(leaves, 1));
         openGame("RETAINS");
         wordGraph(*program);
         QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);

@@ -1,8 +1,15 @@
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QWidget>
 #include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include "own_home.h"
 #include "platform/qt_platform.h"
@@ -55,12 +62,28 @@ private slots:
     void socketOfACrashedCopyIsTakenOver()
     {
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        QFile left(runningCopySocket(runtime));
-        QVERIFY(left.open(QIODevice::WriteOnly));
-        left.close();
+        const QString socket = runningCopySocket(runtime);
+        leaveSocketBehind(socket);
         QtPlatform running;
         QVERIFY(!running.anotherCopyRunning());
-        QVERIFY(askRunningCopyForward(left.fileName()));
+        QVERIFY(running.singleCopyFaults().empty());
+        QVERIFY(askRunningCopyForward(socket));
+    }
+
+private:
+    // What a crash leaves: the socket bound, its file kept, no one listening.
+    static void leaveSocketBehind(const QString& path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(static_cast<std::size_t>(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        const int bound = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(bound >= 0);
+        QCOMPARE(::bind(bound, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(bound);
+        QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
     }
 };
 

@@ -14,6 +14,7 @@
 #include "platform/qt_platform.h"
 #include "platform/scripted_platform.h"
 #include "platform/twips.h"
+#include "storage/leave_file.h"
 #include "storage/own_settings.h"
 #include "storage/text_file.h"
 #include "ui/start_dialog.h"
@@ -52,8 +53,12 @@ private slots:
     void init()
     {
         program.settings = Settings{};
+        program.leaves = {};
         played.reset();
         QFile::remove(dataFilePath(folder.path(), OwnSettingsFileName));
+        const QString leaves = dataFilePath(folder.path(), leaveFileName(1));
+        QFile::remove(leaves);
+        QVERIFY(QFile::copy(QStringLiteral(VORBIX_DATA "/") + leaveFileName(1), leaves));
     }
 
     void opensWithNoModeAndTheDescription()
@@ -245,6 +250,44 @@ private slots:
         QCOMPARE(child<QLineEdit>(next.get(), "TxtName2_2")->text(), QStringLiteral("Computer"));
         click(child<QCheckBox>(next.get(), "ChkComputer"));
         QCOMPARE(child<QLineEdit>(next.get(), "TxtName2_2")->text(), QStringLiteral("Peter"));
+    }
+
+    // Without leave values of the chosen list that can be read, Champion is
+    // not offered, and a start remembered at Champion shows Expert.
+    void championIsOfferedOnlyWithTheLeaveValuesOfTheList_data()
+    {
+        QTest::addColumn<QByteArray>("leaveFile");
+        QTest::addColumn<QStringList>("offered");
+        const QStringList all{"Beginner", "Club", "Expert", "Champion"};
+        QFile delivered(QStringLiteral(VORBIX_DATA "/") + leaveFileName(1));
+        QVERIFY(delivered.open(QIODevice::ReadOnly));
+        const QByteArray good = delivered.readAll();
+        QByteArray damaged = good;
+        damaged[700] = static_cast<char>(damaged[700] ^ 4);
+        QFile french(QStringLiteral(VORBIX_DATA "/") + leaveFileName(2));
+        QVERIFY(french.open(QIODevice::ReadOnly));
+        QTest::newRow("the delivered file") << good << all;
+        QTest::newRow("a damaged file") << damaged << all.first(3);
+        QTest::newRow("the values of another list") << french.readAll() << all.first(3);
+    }
+
+    void championIsOfferedOnlyWithTheLeaveValuesOfTheList()
+    {
+        QFETCH(QByteArray, leaveFile);
+        QFETCH(QStringList, offered);
+        QVERIFY(replaceFile(dataFilePath(folder.path(), leaveFileName(1)), leaveFile));
+        QVERIFY(writeComputerChoice(dataFilePath(folder.path(), OwnSettingsFileName), {true, ComputerLevel::Champion}));
+        std::unique_ptr<StartDialog> dialog(openDialog());
+        auto* level = child<QComboBox>(dialog.get(), "CboLevel");
+        QStringList listed;
+        for (int i = 0; i < level->count(); ++i) listed << level->itemText(i);
+        QCOMPARE(listed, offered);
+        QCOMPARE(level->currentText(), offered.last());
+        click(child<QRadioButton>(dialog.get(), "OptMode2"));
+        platform.queueRandom(0.2);
+        click(child<QPushButton>(dialog.get(), "CmdPlay2"));
+        QVERIFY(played);
+        QCOMPARE(played->computer, std::optional(offered.size() == 4 ? ComputerLevel::Champion : ComputerLevel::Expert));
     }
 
     void classicLeaderIsDrawnAboutHalfAndHalfUnseeded()
