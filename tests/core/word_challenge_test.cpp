@@ -75,7 +75,8 @@ TEST(WordChallenge, TheComputerPlaysOnAfterTheLostTurn)
     EXPECT_EQ(game.currentPlayer, 1);
     EXPECT_EQ(game.turnNumber, 2);
     ASSERT_EQ(f.program.turnsToReview.size(), 1u);
-    EXPECT_EQ(f.program.turnsToReview[0].played, QStringLiteral("challenged"));
+    EXPECT_TRUE(f.program.turnsToReview[0].challenged);
+    EXPECT_FALSE(f.program.turnsToReview[0].play);
     EXPECT_EQ(f.program.turnsToReview[0].points, 0);
 }
 
