@@ -53,8 +53,8 @@ void printHistory(Program& program)
     const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     program.platform.openFile(path, [&program, shownPath] {
         program.platform.showMessage(
-            {QCoreApplication::translate("History", "No program opened the history. It is kept in the file\r\n%1")
-                 .arg(shownPath),
+            {QCoreApplication::translate("History", "No program opened the history. It is kept in the file") +
+                 QStringLiteral("\r\n") + shownPath,
              QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
     });
 }

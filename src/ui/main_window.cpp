@@ -81,11 +81,12 @@ QRect scaledRect(const QRect& rect, QPointF origin, qreal scale)
     return {left, top, edge(origin.x(), rect.x() + rect.width()) - left, edge(origin.y(), rect.y() + rect.height()) - top};
 }
 
-// In whole steps of the zoom keys, the board's proportions kept.
-QSize comfortableSize(QSize normal, QSize room)
+// In whole steps of the zoom keys, no larger than the largest size, the board's proportions kept.
+QSize comfortableSize(QSize normal, QSize room, QSize largest)
 {
     const qreal fits = std::min(room.width() * ScreenShare / normal.width(), room.height() * ScreenShare / normal.height());
-    return normal * std::max(1.0, std::floor(fits / ZoomStep + 1e-6) * ZoomStep);
+    const qreal held = std::min(qreal(largest.width()) / normal.width(), qreal(largest.height()) / normal.height());
+    return normal * std::min(held, std::max(1.0, std::floor(fits / ZoomStep + 1e-6) * ZoomStep));
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     if (const QScreen* screen = this->screen()) {
         const QRect room = screen->availableGeometry();
         const int caption = twipsToPixels(CaptionTwips);
-        resize(comfortableSize(normalSize, room.size()).boundedTo(largestClientSize()));
+        resize(comfortableSize(normalSize, room.size(), largestClientSize()));
         // The place of a window is that of its frame's corner, title bar above the client area.
         move(room.left() + std::max(0, room.width() - width()) / 2, room.top() + std::max(0, room.height() - caption - height()) / 2);
     }

@@ -54,7 +54,10 @@ void placeBesideMainWindow(QWidget* window, const MainWindow& main, const Progra
         if (program.display.rackShown[rack])
             keptInSight.push_back(onScreen(area, area->slotRect(rack, 1).united(area->slotRect(rack, RackSize))));
     const QSize frame = window->size() + main.frameGeometry().size() - main.size();
-    window->move(placeBeside(frame, screen->availableGeometry(), main.frameGeometry(), keptInSight));
+    const QPoint corner = placeBeside(frame, screen->availableGeometry(), main.frameGeometry(), keptInSight);
+    // move() places the frame of a window shown before, the client area of one never shown.
+    const QPoint border = main.geometry().topLeft() - main.frameGeometry().topLeft();
+    window->move(corner + border - (window->geometry().topLeft() - window->frameGeometry().topLeft()));
 }
 
 }  // namespace

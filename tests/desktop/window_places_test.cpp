@@ -11,6 +11,7 @@
 #include "game/game_start.h"
 #include "game/program.h"
 #include "platform/scripted_platform.h"
+#include "platform/twips.h"
 #include "ui/best_plays_window.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
@@ -126,8 +127,18 @@ private slots:
             QVERIFY2(!frame.intersects(mainFrame), qPrintable(shown(frame) + QLatin1Char(' ') + shown(mainFrame)));
         else if (room().width() >= frame.width() + rack.width())
             QVERIFY2(!frame.intersects(rack), qPrintable(shown(frame) + QLatin1Char(' ') + shown(rack)));
-        const QRect hidden = frame.intersected(board);
-        QVERIFY(hidden.isEmpty() || qreal(hidden.width()) * hidden.height() < 0.6 * board.width() * board.height());
+        // No place on the screen hides less of the board and the rack, a window manager's few pixels aside.
+        const auto hiddenShare = [&](const QRect& at) {
+            qreal share = 0;
+            for (const QRect& kept : {board, rack})
+                share += qreal(at.intersected(kept).width()) * at.intersected(kept).height() / (qreal(kept.width()) * kept.height());
+            return share;
+        };
+        const qreal chosen = hiddenShare(frame);
+        for (int left = room().left(); left + frame.width() <= room().right() + 1; left += 8)
+            for (int top = room().top(); top + frame.height() <= room().bottom() + 1; top += 8)
+                QVERIFY2(hiddenShare(QRect(QPoint(left, top), frame.size())) > chosen - 0.03,
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(chosen).arg(left).arg(top)));
     }
 
     // Grown as a mode is chosen, the dialog keeps its bottom on the screen.
