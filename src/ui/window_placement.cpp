@@ -34,11 +34,12 @@ QPoint keptWithin(const QRect& frame, const QRect& room)
 
 QPoint placeBeside(QSize frame, const QRect& room, const QRect& mainFrame, const std::vector<QRect>& keptInSight)
 {
-    // Right of the main window first, then left; else against an edge of the screen.
-    const int lefts[] = {mainFrame.right() + 1, mainFrame.left() - frame.width(), room.right() + 1 - frame.width(),
-                         room.left()};
-    const int tops[] = {mainFrame.top(), mainFrame.bottom() + 1 - frame.height(), room.top(),
-                        room.bottom() + 1 - frame.height()};
+    // Right of the main window first, then left, then above or below it along its edges; else against
+    // an edge of the screen. Of places that hide as little, the first wins.
+    const int lefts[] = {mainFrame.right() + 1, mainFrame.left() - frame.width(), mainFrame.right() + 1 - frame.width(),
+                         mainFrame.left(), room.right() + 1 - frame.width(), room.left()};
+    const int tops[] = {mainFrame.top(), mainFrame.bottom() + 1 - frame.height(), mainFrame.top() - frame.height(),
+                        mainFrame.bottom() + 1, room.top(), room.bottom() + 1 - frame.height()};
     QPoint best;
     std::tuple<qreal, qreal> least{qInf(), qInf()};
     for (const int left : lefts)
