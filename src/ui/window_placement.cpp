@@ -32,7 +32,8 @@ QPoint keptWithin(const QRect& frame, const QRect& room)
             within(frame.top(), room.top(), room.bottom() + 1 - frame.height())};
 }
 
-QPoint placeBeside(QSize frame, const QRect& room, const QRect& mainFrame, const std::vector<QRect>& keptInSight)
+QPoint placeBeside(QSize frame, const QRect& room, const QRect& mainFrame, const std::vector<QRect>& keptInSight,
+                   const std::vector<QRect>& otherWindows)
 {
     // Right of the main window first, then left, then above or below it along its edges; else against
     // an edge of the screen. Of places that hide as little, the first wins.
@@ -41,12 +42,15 @@ QPoint placeBeside(QSize frame, const QRect& room, const QRect& mainFrame, const
     const int tops[] = {mainFrame.top(), mainFrame.bottom() + 1 - frame.height(), mainFrame.top() - frame.height(),
                         mainFrame.bottom() + 1, room.top(), room.bottom() + 1 - frame.height()};
     QPoint best;
-    std::tuple<qreal, qreal> least{qInf(), qInf()};
+    std::tuple<qreal, qreal, qreal> least{qInf(), qInf(), qInf()};
     for (const int left : lefts)
         for (const int top : tops) {
             const QPoint corner = keptWithin(QRect(QPoint(left, top), frame), room);
             const QRect window(corner, frame);
-            const std::tuple<qreal, qreal> hidden{hiddenShare(window, keptInSight), sharedArea(window, mainFrame)};
+            qreal others = 0;
+            for (const QRect& other : otherWindows) others += sharedArea(window, other);
+            const std::tuple<qreal, qreal, qreal> hidden{hiddenShare(window, keptInSight), sharedArea(window, mainFrame),
+                                                         others};
             if (hidden < least) {
                 least = hidden;
                 best = corner;

@@ -53,8 +53,12 @@ void placeBesideMainWindow(QWidget* window, const MainWindow& main, const Progra
     for (int rack = 1; rack <= 2; ++rack)
         if (program.display.rackShown[rack])
             keptInSight.push_back(onScreen(area, area->slotRect(rack, 1).united(area->slotRect(rack, RackSize))));
+    std::vector<QRect> others;
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other != &main && other->isVisible() && Remembered.contains(other->objectName()))
+            others.push_back(other->frameGeometry());
     const QSize frame = window->size() + main.frameGeometry().size() - main.size();
-    const QPoint corner = placeBeside(frame, screen->availableGeometry(), main.frameGeometry(), keptInSight);
+    const QPoint corner = placeBeside(frame, screen->availableGeometry(), main.frameGeometry(), keptInSight, others);
     // move() places the frame of a window shown before, the client area of one never shown.
     const QPoint border = main.geometry().topLeft() - main.frameGeometry().topLeft();
     window->move(corner + border - (window->geometry().topLeft() - window->frameGeometry().topLeft()));

@@ -141,6 +141,21 @@ private slots:
                          qPrintable(QStringLiteral("%1 at %2,%3").arg(chosen).arg(left).arg(top)));
     }
 
+    // On a screen with room for all, the second one opens clear of the first.
+    void twoSecondaryWindowsOpenClearOfEachOther()
+    {
+        openMainWindow();
+        auto* bestPlays = new BestPlaysWindow(*program);
+        QVERIFY(placed(bestPlays));
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("CmdUnseen")), Qt::LeftButton);
+        QWidget* unseen = window->findChild<QWidget*>(QStringLiteral("FrmUnseen"));
+        QVERIFY(unseen && placed(unseen));
+        if (room().width() < window->frameGeometry().width() + 2 * bestPlays->frameGeometry().width()) return;
+        for (const QWidget* other : {static_cast<QWidget*>(window.data()), static_cast<QWidget*>(bestPlays)})
+            QVERIFY2(!unseen->frameGeometry().intersects(other->frameGeometry()),
+                     qPrintable(shown(unseen->frameGeometry()) + QLatin1Char(' ') + shown(other->frameGeometry())));
+    }
+
     // Grown as a mode is chosen, the dialog keeps its bottom on the screen.
     void theStartDialogStaysWholeOnTheScreen()
     {
