@@ -48,8 +48,11 @@ private slots:
         std::set<QRgb> squares;
         for (int square = 1; square <= SquareCount; ++square) squares.insert(squareColour(kindOf(square)).rgb());
         const QSize normal = window->size();
-        for (int height = normal.height() * 7 / 10; height <= normal.height(); height += 3) {
-            window->resize(normal.width(), height);
+        for (int step = 0; step <= 100; ++step) {
+            // The height decides the scale, then the width, the layout centred across or down.
+            const QSize size = step <= 50 ? QSize(normal.width(), normal.height() * (70 + step * 3 / 5) / 100)
+                                          : QSize(normal.width() * (70 + (step - 50) * 3 / 5) / 100, normal.height());
+            window->resize(size);
             PlayArea* area = window->playArea();
             const QImage board = area->grab().toImage();
             const qreal ratio = board.devicePixelRatio();
@@ -60,7 +63,7 @@ private slots:
             for (const QPoint& last : {QPoint(first.x(), down.y()), QPoint(across.x(), first.y())})
                 for (const QColor& colour : along(board, first, last))
                     QVERIFY2(squares.count(colour.rgb()),
-                             qPrintable(QStringLiteral("height %1: %2").arg(height).arg(colour.name())));
+                             qPrintable(QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(colour.name())));
         }
     }
 };
