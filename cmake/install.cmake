@@ -14,6 +14,12 @@ foreach(program vorbix vorbix-text)
     endif()
 endforeach()
 
+# The about window names the licences' file where the install puts it.
+file(RELATIVE_PATH vorbix_documentation_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/doc/vorbix)
+if(TARGET vorbix_ui)
+    target_compile_definitions(vorbix_ui PRIVATE VORBIX_INSTALLED_DOCUMENTATION="${vorbix_documentation_from_bin}")
+endif()
+
 install(TARGETS vorbix-text RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/vorbix1.ret data/vorbix2.ret data/vorbix3.ret data/vorbix1.lev data/vorbix2.lev data/vorbix3.lev
               data/links.htm data/coucou.wav data/option.ret

@@ -35,6 +35,14 @@
             <source>Version </source>
             <translation>Versión </translation>
         </message>
+        <message>
+            <source>Free software under the GNU GPL, version 3 or later</source>
+            <translation>Software libre bajo la licencia GNU GPL, versión 3 o posterior</translation>
+        </message>
+        <message>
+            <source>The licences of the program and of its word lists</source>
+            <translation>Las licencias del programa y de sus listas de palabras</translation>
+        </message>
     </context>
     <context>
         <name>BestPlays</name>
@@ -618,6 +626,10 @@
         <message>
             <source>The file ''histori.txt'' can not be written.</source>
             <translation>No se puede escribir el archivo ''histori.txt''.</translation>
+        </message>
+        <message>
+            <source>No program opened the history. It is kept in the file</source>
+            <translation>Ningún programa ha abierto el historial. Está guardado en el archivo</translation>
         </message>
     </context>
     <context>

@@ -35,6 +35,14 @@
             <source>Version </source>
             <translation>Version </translation>
         </message>
+        <message>
+            <source>Free software under the GNU GPL, version 3 or later</source>
+            <translation>Logiciel libre sous licence GNU GPL, version 3 ou ultérieure</translation>
+        </message>
+        <message>
+            <source>The licences of the program and of its word lists</source>
+            <translation>Les licences du programme et de ses listes de mots</translation>
+        </message>
     </context>
     <context>
         <name>BestPlays</name>
@@ -618,6 +626,10 @@
         <message>
             <source>The file ''histori.txt'' can not be written.</source>
             <translation>Le fichier ''histori.txt'' ne peut pas être écrit.</translation>
+        </message>
+        <message>
+            <source>No program opened the history. It is kept in the file</source>
+            <translation>Aucun programme n'a ouvert l'historique. Il se trouve dans le fichier</translation>
         </message>
     </context>
     <context>

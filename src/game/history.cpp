@@ -1,6 +1,8 @@
 #include "game/history.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include "game/history_view.h"
 #include "game/program.h"
@@ -48,7 +50,13 @@ void printHistory(Program& program)
              QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
         return;
     }
-    program.platform.openWithAssociatedProgram(path);
+    const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    program.platform.openFile(path, [&program, shownPath] {
+        program.platform.showMessage(
+            {QCoreApplication::translate("History", "No program opened the history. It is kept in the file") +
+                 QStringLiteral("\r\n") + shownPath,
+             QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
+    });
 }
 
 }  // namespace vorbix

@@ -13,7 +13,8 @@ void clearHistory(Program& program);
 // A history line as a window shows it: the stored line, with the ending of a
 // pass, an exchange or a lost turn in the interface's language.
 QString shownHistoryLine(const QString& line);
-// "Print in NotePad": writes histori.txt and opens it with the program for text files.
+// "Print in NotePad": writes histori.txt and opens it with the program for text files; when none
+// opens it, a box says where the file is.
 void printHistory(Program& program);
 
 }  // namespace vorbix

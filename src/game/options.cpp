@@ -65,6 +65,14 @@ void setTimeFromText(OptionsForm& form, int box, const QString& text)
     form.timeTexts[box] = text;
 }
 
+// "Best plays", closed by the options, opens again where it was, on the list now loaded.
+void reopenBestPlays(Program& program)
+{
+    if (!program.bestPlaysToReopen || program.optionsOpen || program.wordListSwitching) return;
+    program.bestPlaysToReopen = false;
+    if (program.shell && program.game && !program.wordListMissing) program.shell->openBestPlays();
+}
+
 void finishWordListSwitch(Program& program)
 {
     program.platform.setBusy(false);
@@ -108,6 +116,7 @@ OptionsForm optionsFormOf(const Settings& settings)
 OptionsForm openOptions(Program& program)
 {
     moveFocusToSink(program);
+    program.bestPlaysToReopen = program.bestPlays != nullptr;
     if (program.shell) program.shell->closeToolWindows();
     // The computer does not play on while the word list or the bonus may change under it.
     holdComputerTurn(program);
@@ -172,12 +181,15 @@ void switchWordList(Program& program, OptionsForm& form, int choice)
     program.settings.wordListChoice = static_cast<std::uint8_t>(choice);
     form.wordList = choice;
     program.platform.setBusy(true);
+    program.wordListSwitching = true;
     // Also when the window closes first, the computer plays on the new list only.
     holdComputerTurn(program);
     runLater(program.platform, WordListDelayMs, [&program] {
         loadWordList(program);
         runLater(program.platform, WordListDelayMs, [&program] {
             finishWordListSwitch(program);
+            program.wordListSwitching = false;
+            reopenBestPlays(program);
             releaseComputerTurn(program);
         });
     });
@@ -192,6 +204,7 @@ void closeOptions(Program& program, const OptionsForm& form)
     settings.soundOn = form.soundTicked ? 1 : 0;
     program.optionsOpen = false;
     settings.sevenTileBonus = static_cast<std::int16_t>(numberIn(form.bonusText));
+    reopenBestPlays(program);
     releaseComputerTurn(program);
 }
 

@@ -98,6 +98,10 @@ struct Program {
     bool finderOpen = false;
     // Set while the options window is open: no reminder is given then.
     bool optionsOpen = false;
+    // "Best plays" was open when the options opened: it opens again once they close and the list is loaded.
+    bool bestPlaysToReopen = false;
+    // Set from the choice of another word list until it is loaded.
+    bool wordListSwitching = false;
 
     QString settingsPath() const;
 };

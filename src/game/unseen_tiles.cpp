@@ -44,11 +44,11 @@ UnseenTiles unseenTiles(const GameState& game)
     return unseen;
 }
 
-QString letterCounts(const UnseenTiles& unseen, const QString& none)
+QString letterCounts(const UnseenTiles& unseen, const QString& none, QChar beforeCount)
 {
     if (unseen.letters.empty()) return none;
     QStringList parts;
-    for (const auto& [letter, count] : unseen.letters) parts << letter + QLatin1Char(' ') + QString::number(count);
+    for (const auto& [letter, count] : unseen.letters) parts << QString(letter) + beforeCount + QString::number(count);
     return parts.join(QStringLiteral(", "));
 }
 

@@ -22,7 +22,8 @@ struct UnseenTiles {
 };
 
 UnseenTiles unseenTiles(const GameState& game);
-// Each letter, a blank and its count, a comma and a blank between them ("A 3, B 1, ? 2"); `none` when empty.
-QString letterCounts(const UnseenTiles& unseen, const QString& none);
+// Each letter, `beforeCount` and its count, a comma and a blank between them ("A 3, B 1, ? 2"); `none` when
+// empty. A window that wraps the line gives a no-break space, which keeps each letter beside its count.
+QString letterCounts(const UnseenTiles& unseen, const QString& none, QChar beforeCount = QLatin1Char(' '));
 
 }  // namespace vorbix

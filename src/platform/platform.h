@@ -99,6 +99,8 @@ public:
 
     // Does not wait for the program it starts; failures are ignored.
     virtual void openWithAssociatedProgram(const QString& fileOrAddress) = 0;
+    // Does not wait either; `noProgram` runs later, on the user-interface thread, when no program opened the file.
+    virtual void openFile(const QString& file, std::function<void()> noProgram) = 0;
     // Returns at once; a missing file or a machine without sound is ignored.
     virtual void playSound(const QString& wavFile) = 0;
     // True only when another process holds the lock.

@@ -162,6 +162,11 @@ void QtPlatform::openWithAssociatedProgram(const QString& fileOrAddress)
     QDesktopServices::openUrl(web ? address : QUrl::fromLocalFile(QFileInfo(fileOrAddress).absoluteFilePath()));
 }
 
+void QtPlatform::openFile(const QString& file, std::function<void()> noProgram)
+{
+    fileOpener.open(file, std::move(noProgram));
+}
+
 void QtPlatform::playSound(const QString& wavFile)
 {
     if (!QFileInfo::exists(wavFile)) return;

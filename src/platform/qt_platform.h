@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/file_opener.h"
 #include "platform/platform.h"
 
 class QSoundEffect;
@@ -27,6 +28,7 @@ public:
     std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) override;
     void openWithAssociatedProgram(const QString& fileOrAddress) override;
+    void openFile(const QString& file, std::function<void()> noProgram) override;
     void playSound(const QString& wavFile) override;
     // Takes the lock in the runtime folder. Where another copy holds it, that
     // copy is asked to bring its window to the front, before the warning.
@@ -48,6 +50,7 @@ private:
     // A lock that could not be taken for another reason than another copy.
     std::optional<SingleCopyFault> lockFault;
     std::unique_ptr<QSoundEffect> sound;
+    FileOpener fileOpener;
     std::map<TimerId, QTimer*> timers;
     TimerId nextTimer = 1;
     bool busyShown = false;

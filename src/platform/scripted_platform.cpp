@@ -35,6 +35,12 @@ Wanted ScriptedPlatform::takeAnswer(const ShownBox& box)
     return std::get<Wanted>(answer);
 }
 
+void ScriptedPlatform::openFile(const QString& file, std::function<void()> noProgram)
+{
+    opened.push_back(file);
+    if (noProgramOpensFiles) noProgram();
+}
+
 MessageAnswer ScriptedPlatform::showMessage(const MessageBox& box)
 {
     return takeAnswer<MessageAnswer>(

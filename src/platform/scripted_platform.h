@@ -70,6 +70,7 @@ public:
     std::map<QString, QDateTime> fileTimes;
     bool otherCopy = false;
     std::vector<SingleCopyFault> copyFaults;
+    bool noProgramOpensFiles = false;
 
     MessageAnswer showMessage(const MessageBox& box) override;
     QString askText(const InputBox& box) override;
@@ -77,6 +78,8 @@ public:
     std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) override;
     void openWithAssociatedProgram(const QString& fileOrAddress) override { opened.push_back(fileOrAddress); }
+    // With `noProgramOpensFiles` set, the caller is told at once.
+    void openFile(const QString& file, std::function<void()> noProgram) override;
     void playSound(const QString& wavFile) override { sounds.push_back(wavFile); }
     bool anotherCopyRunning() override { return otherCopy; }
     std::vector<SingleCopyFault> singleCopyFaults() const override { return copyFaults; }

@@ -35,6 +35,8 @@ public:
     std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) override;
     void openWithAssociatedProgram(const QString& fileOrAddress) override;
+    // Printed as any opening; no program is ever missing here.
+    void openFile(const QString& file, std::function<void()>) override { openWithAssociatedProgram(file); }
     void playSound(const QString& wavFile) override;
     bool anotherCopyRunning() override { return false; }
     std::vector<SingleCopyFault> singleCopyFaults() const override { return {}; }

@@ -1,6 +1,8 @@
 #include "ui/about_window.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -8,8 +10,8 @@
 
 #include <array>
 
-#include "game/error_report.h"
 #include "platform/twips.h"
+#include "ui/fitted_font.h"
 #include "ui/text_fitting.h"
 #include "ui/version.h"
 
@@ -57,9 +59,25 @@ void addCredits(QWidget* window)
         centredLabel(roles[i], QStringLiteral("LblRole%1").arg(i + 1), credits, 120 + 290 * i, 4200);
 }
 
+// The path as a whole, in a smaller size of the font when it is long; it can be selected and copied.
+void addCopyrightFile(QWidget* window, const QString& file)
+{
+    const QString path = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    QLabel* label = centredLabel(path, QStringLiteral("LblCopyright"), window, 1680);
+    label->setFont(fontFittedTo(label->font(), path, label->width() - twipsToPixels(120)));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setToolTip(QCoreApplication::translate("AboutWindow", "The licences of the program and of its word lists"));
+}
+
 }  // namespace
 
-AboutWindow::AboutWindow(QWidget* owner)
+QString installedCopyrightFile()
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral(VORBIX_INSTALLED_DOCUMENTATION "/copyright")));
+}
+
+AboutWindow::AboutWindow(QWidget* owner, const QString& copyrightFile)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmAp"));
@@ -73,9 +91,9 @@ AboutWindow::AboutWindow(QWidget* owner)
 
     addBand(this);
     centredLabel(QCoreApplication::translate("AboutWindow", "Version ") + ProgramVersion, QStringLiteral("LblVersion"), this, 1050);
-    const QString link = QStringLiteral("color: blue; text-decoration: underline;");
-    centredLabel(MakerWebAddress, QStringLiteral("LblWeb"), this, 1400)->setStyleSheet(link);
-    centredLabel(MakerMailAddress, QStringLiteral("LblMail"), this, 1680)->setStyleSheet(link);
+    centredLabel(QCoreApplication::translate("AboutWindow", "Free software under the GNU GPL, version 3 or later"),
+                 QStringLiteral("LblLicence"), this, 1400);
+    if (QFileInfo::exists(copyrightFile)) addCopyrightFile(this, copyrightFile);
     const std::array<QString, 4> lines{
         QCoreApplication::translate("AboutWindow", "Worvane software for one or two players."),
         QCoreApplication::translate("AboutWindow", "Training mode  -  Duplicate mode"),

@@ -6,11 +6,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
-#include <algorithm>
 
 #include "game/best_plays_panel.h"
 #include "game/game_review.h"
@@ -56,7 +54,7 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent, Q
 
 }  // namespace
 
-BestPlaysWindow::BestPlaysWindow(Program& program, const QRect& mainWindowFrame)
+BestPlaysWindow::BestPlaysWindow(Program& program)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       program(program)
@@ -67,7 +65,6 @@ BestPlaysWindow::BestPlaysWindow(Program& program, const QRect& mainWindowFrame)
     setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight)));
     buildLayout();
     closeOnEscape(this);
-    placeBeside(mainWindowFrame);
     attachBestPlays(program, *this);
     fitTranslatedTexts(this);
 }
@@ -130,16 +127,6 @@ void BestPlaysWindow::buildLayout()
     QPushButton* exit = button(QCoreApplication::translate("BestPlaysWindow", "Exit"), QStringLiteral("CmdFerme"), this,
                                {SecondColumn, ExitTop});
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
-}
-
-// To the right of the main window when the screen has room there, else against the screen's right edge.
-void BestPlaysWindow::placeBeside(const QRect& mainWindowFrame)
-{
-    const QScreen* screen = this->screen();
-    if (!screen) return;
-    const QRect room = screen->availableGeometry();
-    const int left = std::min(mainWindowFrame.right() + 1, room.right() + 1 - frameGeometry().width());
-    move(std::max(room.left(), left), std::max(room.top(), mainWindowFrame.top()));
 }
 
 void BestPlaysWindow::bestPlaysChanged()

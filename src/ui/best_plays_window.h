@@ -19,8 +19,8 @@ struct Program;
 // shows; the window paints it and forwards the player's clicks.
 class BestPlaysWindow : public QWidget, public BestPlaysView {
 public:
-    // Beside the main window, whose frame is given, as far as the screen allows.
-    BestPlaysWindow(Program& program, const QRect& mainWindowFrame);
+    // Where it was left, else beside the main window (WindowPlaces).
+    explicit BestPlaysWindow(Program& program);
     ~BestPlaysWindow() override;
 
     void bestPlaysChanged() override;
@@ -32,7 +32,6 @@ private:
     void buildLayout();
     void showRows();
     void selectionChanged();
-    void placeBeside(const QRect& mainWindowFrame);
     void openReview();
 
     Program& program;

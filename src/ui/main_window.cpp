@@ -55,6 +55,8 @@ constexpr int CellHeight = 255;
 constexpr qreal ZoomStep = 0.1;
 constexpr qreal MinimumScale = 0.7;
 constexpr int BorderTwips = 60;
+// The share of the screen a first window takes, at least the layout at 100 %.
+constexpr qreal ScreenShare = 2.0 / 3;
 
 QFont bold(QFont font)
 {
@@ -78,6 +80,14 @@ QRect scaledRect(const QRect& rect, QPointF origin, qreal scale)
     const int left = edge(origin.x(), rect.x());
     const int top = edge(origin.y(), rect.y());
     return {left, top, edge(origin.x(), rect.x() + rect.width()) - left, edge(origin.y(), rect.y() + rect.height()) - top};
+}
+
+// In whole steps of the zoom keys, no larger than the largest size, the board's proportions kept.
+QSize comfortableSize(QSize normal, QSize room, QSize largest)
+{
+    const qreal fits = std::min(room.width() * ScreenShare / normal.width(), room.height() * ScreenShare / normal.height());
+    const qreal held = std::min(qreal(largest.width()) / normal.width(), qreal(largest.height()) / normal.height());
+    return normal * std::min(held, std::max(1.0, std::floor(fits / ZoomStep + 1e-6) * ZoomStep));
 }
 
 }  // namespace
@@ -123,11 +133,12 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     qApp->installEventFilter(new WindowPlaces(program, this));
     displayChanged();
 
-    // On a small screen, or under a large scale factor, it opens at the size the screen holds, title bar included.
+    // On a small screen, or under a large scale factor, it opens at the size the screen holds, title bar included;
+    // on a large one at a share of it. A place the player left wins as it shows.
     if (const QScreen* screen = this->screen()) {
         const QRect room = screen->availableGeometry();
         const int caption = twipsToPixels(CaptionTwips);
-        resize(size().boundedTo(largestClientSize()));
+        resize(comfortableSize(normalSize, room.size(), largestClientSize()));
         // The place of a window is that of its frame's corner, title bar above the client area.
         move(room.left() + std::max(0, room.width() - width()) / 2, room.top() + std::max(0, room.height() - caption - height()) / 2);
     }

@@ -1,11 +1,13 @@
 #include "ui/play_area.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/placement.h"
 #include "game/program.h"
@@ -60,13 +62,26 @@ void PlayArea::setScale(QPointF newOrigin, qreal newScale)
     update();
 }
 
-// Each edge rounded on its own, as the layout at 100 % rounds its twips.
+// Each edge rounded once from its own place, as the layout at 100 % rounds its twips: rectangles that
+// meet at 100 % meet at any scale.
 QRect PlayArea::pixels(const QRect& twips) const
 {
-    const qreal perTwip = scale * twipsToPixels(TwipsPerInch) / TwipsPerInch;
-    return {qRound(origin.x() + twips.x() * perTwip), qRound(origin.y() + twips.y() * perTwip),
-            qRound(twips.width() * perTwip), qRound(twips.height() * perTwip)};
+    return drawnPixels(twips, 1).toRect();
 }
+
+// Each edge onto the pixels of the screen, which a scale factor makes smaller than the window's:
+// squares that meet there leave no seam of the colour beneath, half covered by each.
+QRectF PlayArea::drawnPixels(const QRect& twips, qreal screenPixelsPerPixel) const
+{
+    const qreal perTwip = scale * twipsToPixels(TwipsPerInch) / TwipsPerInch;
+    const auto edge = [&](qreal from, int at) {
+        return std::round((from + at * perTwip) * screenPixelsPerPixel) / screenPixelsPerPixel;
+    };
+    return QRectF(QPointF(edge(origin.x(), twips.left()), edge(origin.y(), twips.top())),
+                  QPointF(edge(origin.x(), twips.x() + twips.width()), edge(origin.y(), twips.y() + twips.height())));
+}
+
+QRectF PlayArea::drawn(const QRect& twips) const { return drawnPixels(twips, devicePixelRatioF()); }
 
 void PlayArea::paintEvent(QPaintEvent*)
 {
@@ -78,10 +93,11 @@ void PlayArea::paintEvent(QPaintEvent*)
     const bool listed = setting >= 1 && setting <= 4;
     painter.fillRect(pixels({0, board_geometry::FrameTop, 7965, 8295}), listed ? window : boardAreaDesignColour());
     paintCoordinates(painter);
-    for (int square = 1; square <= SquareCount; ++square) paintSquare(painter, squareRect(square), kindOf(square));
+    for (int square = 1; square <= SquareCount; ++square)
+        paintSquare(painter, drawn(board_geometry::squareTwips(square)), kindOf(square));
     for (int rack = 1; rack <= 2; ++rack)
         if (program.display.rackShown[rack])
-            for (int slot = 1; slot <= RackSize; ++slot) paintRackSlot(painter, slotRect(rack, slot));
+            for (int slot = 1; slot <= RackSize; ++slot) paintRackSlot(painter, drawn(board_geometry::slotTwips(rack, slot)));
     if (program.game) paintTiles(painter);
     paintLastPlay(painter);
     paintCursor(painter);
@@ -149,7 +165,7 @@ void PlayArea::paintTiles(QPainter& painter) const
     const GameState& game = *program.game;
     for (int tile = 1; tile <= TileCount; ++tile)
         if (game.tiles[tile].visible && tile != draggedTile)
-            paintTile(painter, pixels(board_geometry::tileTwips(game, tile)), tileLookOf(program, tile));
+            paintTile(painter, drawn(board_geometry::tileTwips(game, tile)), tileLookOf(program, tile));
     if (draggedTile != NoTile) {
         const QRect home = pixels(board_geometry::tileTwips(game, draggedTile));
         paintTile(painter, QRect(pointer - grabOffset, home.size()), tileLookOf(program, draggedTile));
@@ -187,6 +203,8 @@ int PlayArea::slotAt(QPoint point, int* rack) const
 
 void PlayArea::mousePressEvent(QMouseEvent* event)
 {
+    // A press while a drag is held means its release went elsewhere.
+    endDrag();
     if (!program.game || event->button() != Qt::LeftButton) return;
     bool onValueLabel = false;
     const QPoint point = event->position().toPoint();
@@ -214,6 +232,20 @@ void PlayArea::mouseReleaseEvent(QMouseEvent* event)
     drop(event->position().toPoint());
     draggedTile = NoTile;
     update();
+}
+
+void PlayArea::endDrag()
+{
+    if (draggedTile == NoTile) return;
+    draggedTile = NoTile;
+    update();
+}
+
+// A box that opens takes the mouse: the release of a drag never comes back here.
+bool PlayArea::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked) endDrag();
+    return QWidget::event(event);
 }
 
 bool PlayArea::typeKey(const QKeyEvent* event)

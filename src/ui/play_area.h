@@ -31,6 +31,7 @@ public:
     bool typeKey(const QKeyEvent* event);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -47,6 +48,11 @@ private:
     int squareAt(QPoint point) const;
     int slotAt(QPoint point, int* rack) const;
     void drop(QPoint point);
+    QRectF drawnPixels(const QRect& twips, qreal screenPixelsPerPixel) const;
+    // Where a rectangle of twips is painted, its edges on the screen's pixels.
+    QRectF drawn(const QRect& twips) const;
+    // The tile held goes back where it lay, as if never picked up.
+    void endDrag();
 
     Program& program;
     int draggedTile = 0;

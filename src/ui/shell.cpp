@@ -104,7 +104,7 @@ void Shell::openWordFinder()
 void Shell::openBestPlays()
 {
     if (!bestPlays || !bestPlays->isVisible())
-        bestPlays = new BestPlaysWindow(program, window ? window->frameGeometry() : QRect());
+        bestPlays = new BestPlaysWindow(program);
     if (bestPlays->isMinimized()) bestPlays->showNormal();
     bestPlays->show();
     bestPlays->raise();

@@ -24,6 +24,7 @@
 #include "ui/placed_button.h"
 #include "ui/select_all_line_edit.h"
 #include "ui/text_fitting.h"
+#include "ui/window_placement.h"
 
 namespace vorbix {
 
@@ -202,6 +203,8 @@ ComputerBox StartDialog::computerBox() const
 void StartDialog::chooseMode(GameMode mode)
 {
     setFixedSize(windowClientSize(DialogWidth, OpenHeight));
+    // Grown downwards: a short screen still holds it whole, its buttons included.
+    if (const QScreen* screen = this->screen()) move(keptWithin(frameGeometry(), screen->availableGeometry()));
     exitButton->move(twipsToPixels(QPoint(4080, 4600)));
     infoButton->move(twipsToPixels(QPoint(300, 4600)));
     description->hide();

@@ -31,7 +31,7 @@ void UnseenTilesWindow::gameChanged()
 {
     if (!program.game) return;
     const UnseenTiles unseen = unseenTiles(*program.game);
-    letters->setText(letterCounts(unseen, QCoreApplication::translate("UnseenTilesWindow", "none")));
+    letters->setText(letterCounts(unseen, QCoreApplication::translate("UnseenTilesWindow", "none"), QChar::Nbsp));
     totals->setText(QCoreApplication::translate("UnseenTilesWindow", "Vowels %1, consonants %2, bag %3")
                         .arg(unseen.vowels)
                         .arg(unseen.consonants)

@@ -1,14 +1,19 @@
 #include "ui/window_places.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
 
+#include "game/program.h"
 #include "game/window_places.h"
+#include "model/game_state.h"
+#include "ui/main_window.h"
+#include "ui/play_area.h"
+#include "ui/window_placement.h"
 
 namespace vorbix {
 
@@ -19,11 +24,44 @@ const QStringList Remembered{QStringLiteral("FrmVorbix"), QStringLiteral("FrmRec
                              QStringLiteral("FrmSco"),    QStringLiteral("FrmMLPL"),      QStringLiteral("FrmBestPlays"),
                              QStringLiteral("FrmUnseen")};
 
+// The windows that have no place of their own: they open beside the main window.
+const QStringList Beside{QStringLiteral("FrmDic"), QStringLiteral("FrmBestPlays"), QStringLiteral("FrmUnseen")};
+
 bool fitsAScreen(const QRect& geometry)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     return std::any_of(screens.begin(), screens.end(),
                        [&](const QScreen* screen) { return screen->availableGeometry().contains(geometry); });
+}
+
+MainWindow* shownMainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* main = dynamic_cast<MainWindow*>(window); main && main->isVisible()) return main;
+    return nullptr;
+}
+
+QRect onScreen(const QWidget* widget, const QRect& rect) { return {widget->mapToGlobal(rect.topLeft()), rect.size()}; }
+
+// A window not yet shown has no frame: it is taken to have the main window's.
+void placeBesideMainWindow(QWidget* window, const MainWindow& main, const Program& program)
+{
+    const QScreen* screen = main.screen();
+    if (!screen) return;
+    const PlayArea* area = main.playArea();
+    std::vector<QRect> keptInSight{onScreen(area, area->squareRect(1).united(area->squareRect(SquareCount)))};
+    for (int rack = 1; rack <= 2; ++rack)
+        if (program.display.rackShown[rack])
+            keptInSight.push_back(onScreen(area, area->slotRect(rack, 1).united(area->slotRect(rack, RackSize))));
+    std::vector<QRect> others;
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other != &main && other->isVisible() && Remembered.contains(other->objectName()))
+            others.push_back(other->frameGeometry());
+    const QSize frame = window->size() + main.frameGeometry().size() - main.size();
+    const QPoint corner = placeBeside(frame, screen->availableGeometry(), main.frameGeometry(), keptInSight, others);
+    // move() places the frame of a window shown before, the client area of one never shown.
+    const QPoint border = main.geometry().topLeft() - main.frameGeometry().topLeft();
+    window->move(corner + border - (window->geometry().topLeft() - window->frameGeometry().topLeft()));
 }
 
 }  // namespace
@@ -42,7 +80,11 @@ bool WindowPlaces::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const std::optional<WindowPlace> place = rememberedPlace(program, window->objectName());
-    if (!place || !fitsAScreen(place->geometry)) return false;
+    if (!place || !fitsAScreen(place->geometry)) {
+        const MainWindow* main = shownMainWindow();
+        if (main && Beside.contains(window->objectName())) placeBesideMainWindow(window, *main, program);
+        return false;
+    }
     window->setGeometry(place->geometry);
     if (place->maximised) window->setWindowState(window->windowState() | Qt::WindowMaximized);
     return false;

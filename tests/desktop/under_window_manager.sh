@@ -3,6 +3,7 @@
 # (Xvfb picks a free display), under the openbox window manager, with the X11
 # platform of Qt and home and XDG folders of its own. The screen and the
 # manager end with the program; neither may outlive a hung run.
+# VORBIX_DESKTOP_SCREEN sets the screen's size (1280x1024 unless told).
 set -euo pipefail
 
 limit=${VORBIX_DESKTOP_SECONDS:-240}
@@ -25,7 +26,7 @@ own_folders "$scratch"
 
 # Xvfb writes the display it took once it accepts clients.
 # Its output goes to its log, never to the test's, whose reader would wait for it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${VORBIX_DESKTOP_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 server=$!
 for _ in $(seq 100); do
     [[ -s "$scratch/display" ]] && break

@@ -1,16 +1,19 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
-#include "game/error_report.h"
 #include "platform/twips.h"
 #include "ui/about_window.h"
 
@@ -86,11 +89,42 @@ private slots:
         about->close();
     }
 
-    void givesTheAddressesOfTheErrorWindowAndEndsWithItsSeparator()
+    void namesTheLicenceAndTheInstalledFileOnly_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("installed") << true;
+        QTest::newRow("run from its build") << false;
+    }
+
+    // No address that leads nowhere: the licence, and the file of the licences where it is installed.
+    void namesTheLicenceAndTheInstalledFileOnly()
+    {
+        QFETCH(bool, installed);
+        QTemporaryDir prefix;
+        const QString copyright = prefix.filePath(QStringLiteral("share/doc/vorbix/copyright"));
+        if (installed) {
+            QVERIFY(QDir().mkpath(QFileInfo(copyright).path()));
+            QFile file(copyright);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QPointer<AboutWindow> about = new AboutWindow(owner.get(), copyright);
+        about->open();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QCOMPARE(text(about, "LblLicence"), QStringLiteral("Free software under the GNU GPL, version 3 or later"));
+        auto* file = about->findChild<QLabel*>(QStringLiteral("LblCopyright"));
+        QCOMPARE(file != nullptr, installed);
+        if (installed) {
+            QCOMPARE(file->text(), QDir::toNativeSeparators(copyright));
+            QVERIFY(file->fontMetrics().horizontalAdvance(file->text()) <= file->width());
+        }
+        for (const QLabel* label : about->findChildren<QLabel*>())
+            QVERIFY2(!label->text().contains(QLatin1String("example.")), qPrintable(label->text()));
+        about->close();
+    }
+
+    void endsWithItsSeparator()
     {
         QPointer<AboutWindow> about = openOverOwner();
-        QCOMPARE(text(about, "LblWeb"), MakerWebAddress);
-        QCOMPARE(text(about, "LblMail"), MakerMailAddress);
         const QRect separator = child<QFrame>(about, "LinSeparator")->geometry();
         QVERIFY(separator.top() > child<QPushButton>(about, "CmdFerme")->geometry().bottom());
         QVERIFY(about->rect().contains(separator));

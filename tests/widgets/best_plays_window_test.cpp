@@ -22,6 +22,7 @@
 #include "scripted_program_test.h"
 #include "ui/best_plays_window.h"
 #include "ui/main_window.h"
+#include "ui/options_window.h"
 #include "ui/play_area.h"
 #include "ui/shell.h"
 
@@ -384,6 +385,51 @@ private slots:
         QVERIFY(!shell->bestPlaysWindow());
         QVERIFY(!program->bestPlays);
         QVERIFY(!outlined(23));
+    }
+
+    void theOptionsClosedBringItBackWhereItWas_data()
+    {
+        QTest::addColumn<bool>("listChosen");
+        QTest::addColumn<bool>("loadedBeforeClosing");
+        QTest::newRow("the options closed") << false << false;
+        QTest::newRow("a list loaded while they are open") << true << true;
+        QTest::newRow("a list loaded after they closed") << true << false;
+    }
+
+    // Back after the options, and after the list chosen there is loaded, never before.
+    void theOptionsClosedBringItBackWhereItWas()
+    {
+        QFETCH(bool, listChosen);
+        QFETCH(bool, loadedBeforeClosing);
+        QVERIFY(QFile::copy(QStringLiteral(VORBIX_DATA "/vorbix3.ret"), folder->filePath(QStringLiteral("vorbix3.ret"))));
+        openGame("RETAINS");
+        wordGraph(*program);
+        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        const QPoint place(30, 10);
+        shell->bestPlaysWindow()->move(place);
+        const QRect left = shell->bestPlaysWindow()->geometry();
+
+        QTest::mouseClick(mainButton("CmdOp"), Qt::LeftButton);
+        QPointer<OptionsWindow> options = window->findChild<OptionsWindow*>();
+        QVERIFY(options && options->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shell->bestPlaysWindow());
+        const auto click = [&](const char* name) {
+            QTest::mouseClick(options->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+        };
+        if (listChosen) {
+            platform->queueAnswer(MessageAnswer::Yes);
+            click("CmdDico3");
+            platform->queueAnswer(MessageAnswer::Ok);
+            if (loadedBeforeClosing) platform->advance(500);
+        }
+        click("CmdFerme");
+        QCOMPARE(shell->bestPlaysWindow() != nullptr, !listChosen || loadedBeforeClosing);
+        platform->advance(500);
+        QVERIFY(platform->allAnswersUsed());
+        QCOMPARE(program->wordList.count(), listChosen ? 13230 : 4);
+        QVERIFY(shell->bestPlaysWindow() && shell->bestPlaysWindow()->isVisible());
+        QCOMPARE(shell->bestPlaysWindow()->geometry(), left);
     }
 
     void refusedWithoutAWordList()

@@ -109,6 +109,21 @@ private slots:
         QCOMPARE(platform->opened, std::vector<QString>{path});
     }
 
+    // With no program for text files a box says where the file is, its path whole.
+    void printWithoutAnEditorSaysWhereTheFileIs()
+    {
+        platform->noProgramOpensFiles = true;
+        HistoryWindow* window = show();
+        platform->queueAnswer(MessageAnswer::Ok);
+        QTest::mouseClick(button(window, "CmdTxt"), Qt::LeftButton);
+        QVERIFY(platform->allAnswersUsed());
+        const QString path = QDir::toNativeSeparators(QDir(folder->path()).absoluteFilePath(QStringLiteral("histori.txt")));
+        QCOMPARE(platform->shown.back().text,
+                 QStringLiteral("No program opened the history. It is kept in the file\r\n") + path);
+        QCOMPARE(platform->shown.back().icon, MessageIcon::Information);
+        QVERIFY(QFile::exists(path));
+    }
+
     void clearingTheHistoryUnloadsTheWindow()
     {
         addHistoryLine(*program, TurnRecord::onePlayerExchange(1).line());

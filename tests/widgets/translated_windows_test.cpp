@@ -126,7 +126,7 @@ private slots:
             {"best plays",
              [](TranslatedWindowsTest& t) -> QWidget* {
                  t.openMain(GameMode::Training);
-                 return new BestPlaysWindow(*t.program, QRect(0, 0, 800, 600));
+                 return new BestPlaysWindow(*t.program);
              }},
             {"error", [](TranslatedWindowsTest& t) -> QWidget* { return new ErrorWindow(*t.program, {}); }},
             {"scores", [](TranslatedWindowsTest& t) -> QWidget* { return new ScoresWindow(*t.program, nullptr); }},

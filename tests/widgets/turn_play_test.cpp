@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -96,6 +97,47 @@ private slots:
         QVERIFY(!button("CmdPoint")->isEnabled());
         QVERIFY(tileOnSquare(*program->game, 110) != NoTile);
         QVERIFY(!program->game->tiles[tileOnSquare(*program->game, 110)].locked);
+    }
+
+    void aCutDragPutsTheTileBack_data()
+    {
+        QTest::addColumn<bool>("byBox");
+        QTest::newRow("a box opens while the tile is held") << true;
+        QTest::newRow("a press on an empty square") << false;
+    }
+
+    // The release of the drag is lost; the tile shows in its slot again and no later click lays it.
+    void aCutDragPutsTheTileBack()
+    {
+        QFETCH(bool, byBox);
+        open(GameMode::Training);
+        setRackOfPlayerToMove("CATSONE");
+        PlayArea* area = window->playArea();
+        const QPoint slot = area->slotRect(1, 1).center();
+        const QPoint centre = area->squareRect(CentreSquare).center();
+        area->update();
+        const QColor atRest = area->grab().toImage().pixelColor(slot);
+        const int tile = tileInSlot(*program->game, 1, 1);
+
+        QTest::mousePress(area, Qt::LeftButton, {}, slot);
+        QTest::mouseMove(area, centre);
+        if (byBox) {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Vorbix"), QStringLiteral("Count the points"),
+                            QMessageBox::Ok, window);
+            box.setWindowModality(Qt::ApplicationModal);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            box.close();
+        } else {
+            QTest::mousePress(area, Qt::LeftButton, {}, area->squareRect(CentreSquare + 1).center());
+        }
+        QTest::mouseRelease(area, Qt::LeftButton, {}, centre);
+        QCOMPARE(tileInSlot(*program->game, 1, 1), tile);
+        QCOMPARE(area->grab().toImage().pixelColor(slot), atRest);
+
+        QTest::mouseClick(area, Qt::LeftButton, {}, area->squareRect(CentreSquare + 2).center());
+        QCOMPARE(tileOnSquare(*program->game, CentreSquare + 2), NoTile);
+        QCOMPARE(tileInSlot(*program->game, 1, 1), tile);
     }
 
     void classicSkipAndTradeHandTheTurnOver()
