@@ -1,4 +1,4 @@
-// The high-score loader: any table lists at most thirty ranked lines, leaves
+// The high-score loader: any table ranks at most thirty of its lines, leaves
 // a table of thirty lines or fewer untouched, cuts a longer one back to lines
 // it held, and a score added afterwards keeps every byte that was there.
 #include <QByteArray>
@@ -28,26 +28,27 @@ void writeFile(const QString& path, const QByteArray& bytes)
     FUZZ_CHECK(file.write(bytes) == bytes.size());
 }
 
-void checkListing(const HighScoreListing& listing)
+// The ranked lines are lines of the table as it stood.
+void checkRanked(const RankedHighScores& ranked, const QByteArray& input)
 {
-    FUZZ_CHECK(listing.shown.size() <= ShownHighScores);
-    FUZZ_CHECK(listing.shown.size() <= listing.linesRead);
-    for (int rank = 1; rank <= listing.shown.size(); ++rank)
-        FUZZ_CHECK(listing.shown[rank - 1].startsWith(QStringLiteral("%1  ").arg(rank, 3, 10, QLatin1Char('0'))));
+    FUZZ_CHECK(ranked.lines.size() <= ShownHighScores);
+    FUZZ_CHECK(ranked.lines.size() <= ranked.linesRead);
+    const QStringList had = splitTextLines(input);
+    for (const QString& line : ranked.lines) FUZZ_CHECK(had.contains(line));
 }
 
 // A table cut back holds only lines it had, and listing it again changes nothing.
 void checkCutBack(const QString& directory, const QString& path, const QByteArray& before,
-                  const HighScoreListing& first)
+                  const RankedHighScores& first)
 {
     const QStringList kept = splitTextLines(contentsOf(path));
     const QStringList had = splitTextLines(before);
-    FUZZ_CHECK(kept.size() == first.shown.size());
+    FUZZ_CHECK(kept.size() == first.lines.size());
     for (const QString& line : kept) FUZZ_CHECK(had.contains(line));
     const HighScoreRead again = readHighScores(directory, GameMode::Training);
     FUZZ_CHECK(!again.failure);
-    FUZZ_CHECK(again.listing.shown == first.shown);
-    FUZZ_CHECK(again.listing.linesRead == first.shown.size());
+    FUZZ_CHECK(again.ranked.lines == first.lines);
+    FUZZ_CHECK(again.ranked.linesRead == first.lines.size());
 }
 
 void checkAddedScore(const QString& directory, const QString& path, const QByteArray& before)
@@ -75,10 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeFile(path, input);
     const HighScoreRead read = readHighScores(folder.path(), GameMode::Training);
     FUZZ_CHECK(!read.failure);
-    const HighScoreListing& listing = read.listing;
-    checkListing(listing);
-    if (listing.linesRead > ShownHighScores)
-        checkCutBack(folder.path(), path, input, listing);
+    const RankedHighScores& ranked = read.ranked;
+    checkRanked(ranked, input);
+    if (ranked.linesRead > ShownHighScores)
+        checkCutBack(folder.path(), path, input, ranked);
     else
         FUZZ_CHECK(contentsOf(path) == input);
     return 0;
