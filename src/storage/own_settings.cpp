@@ -1,7 +1,8 @@
 #include "storage/own_settings.h"
 
-#include <QCryptographicHash>
 #include <QSettings>
+
+#include "storage/content_key.h"
 
 namespace vorbix {
 
@@ -19,11 +20,6 @@ const QString HelpedGamesGroup = QStringLiteral("savedGamesHelped/");
 const QString HighScoresGroup = QStringLiteral("highScores/");
 // A count out of this range is no count the game can have made.
 constexpr int MostScorelessTurns = 6;
-
-QString hashOf(const QByteArray& savedGame)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(savedGame, QCryptographicHash::Sha256).toHex());
-}
 
 bool written(QSettings& settings)
 {
@@ -67,7 +63,7 @@ bool writeComputerChoice(const QString& path, const ComputerChoice& choice)
 std::optional<SavedGameComputer> savedGameComputer(const QString& path, const QByteArray& savedGame)
 {
     const QSettings settings(path, QSettings::IniFormat);
-    const QString hash = hashOf(savedGame);
+    const QString hash = contentKey(savedGame);
     const std::optional<ComputerLevel> level = levelNamed(settings.value(SavedGamesGroup + hash).toString());
     if (!level) return std::nullopt;
     bool number = false;
@@ -78,7 +74,7 @@ std::optional<SavedGameComputer> savedGameComputer(const QString& path, const QB
 bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame, const SavedGameComputer& computer)
 {
     QSettings settings(path, QSettings::IniFormat);
-    const QString hash = hashOf(savedGame);
+    const QString hash = contentKey(savedGame);
     settings.setValue(SavedGamesGroup + hash, levelName(computer.level));
     // Most saved games count none: they are written no entry.
     if (computer.scorelessTurns > 0)
@@ -91,20 +87,20 @@ bool rememberSavedGameComputer(const QString& path, const QByteArray& savedGame,
 bool savedGameHelped(const QString& path, const QByteArray& savedGame)
 {
     const QSettings settings(path, QSettings::IniFormat);
-    return settings.value(HelpedGamesGroup + hashOf(savedGame)).toString() == QLatin1String("true");
+    return settings.value(HelpedGamesGroup + contentKey(savedGame)).toString() == QLatin1String("true");
 }
 
 bool rememberSavedGameHelped(const QString& path, const QByteArray& savedGame)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(HelpedGamesGroup + hashOf(savedGame), true);
+    settings.setValue(HelpedGamesGroup + contentKey(savedGame), true);
     return written(settings);
 }
 
 HighScoreNotes highScoreNotes(const QString& path, const QString& tableLine)
 {
     const QSettings settings(path, QSettings::IniFormat);
-    const QString key = HighScoresGroup + hashOf(tableLine.toUtf8());
+    const QString key = HighScoresGroup + contentKey(tableLine.toUtf8());
     return {levelNamed(settings.value(key + QStringLiteral("/level")).toString()),
             settings.value(key + QStringLiteral("/helped")).toString() == QLatin1String("true")};
 }
@@ -112,7 +108,7 @@ HighScoreNotes highScoreNotes(const QString& path, const QString& tableLine)
 bool rememberHighScoreNotes(const QString& path, const QString& tableLine, const HighScoreNotes& notes)
 {
     QSettings settings(path, QSettings::IniFormat);
-    const QString key = HighScoresGroup + hashOf(tableLine.toUtf8());
+    const QString key = HighScoresGroup + contentKey(tableLine.toUtf8());
     if (notes.level) settings.setValue(key + QStringLiteral("/level"), levelName(*notes.level));
     if (notes.helped) settings.setValue(key + QStringLiteral("/helped"), true);
     return written(settings);

@@ -1,7 +1,6 @@
 #include "storage/review_file.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +12,7 @@
 #include "model/game_state.h"
 #include "model/square.h"
 #include "model/tiles.h"
+#include "storage/content_key.h"
 #include "storage/text_file.h"
 
 namespace vorbix {
@@ -47,11 +47,6 @@ const QString Play = QStringLiteral("play");
 const QString Pass = QStringLiteral("pass");
 const QString Trade = QStringLiteral("trade");
 const QString Challenged = QStringLiteral("challenged");
-
-QString keyOf(const QByteArray& savedGame)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(savedGame, QCryptographicHash::Sha256).toHex());
-}
 
 QString noneKept() { return QCoreApplication::translate("ReviewFile", "no turn before it was kept for this file"); }
 
@@ -230,7 +225,7 @@ std::variant<KeptReview, QString> parseKeptReview(const QByteArray& file, const 
 {
     const std::optional<QJsonArray> games = gamesOf(file);
     if (!games) return notAFileOfReviews();
-    const QString key = keyOf(savedGame);
+    const QString key = contentKey(savedGame);
     for (const QJsonValue& game : *games) {
         if (game.toObject()[Game].toString() != key) continue;
         std::optional<KeptReview> review = reviewOf(game.toObject());
@@ -254,7 +249,7 @@ bool keepReview(const QString& path, const QByteArray& savedGame, const KeptRevi
     const std::optional<QJsonArray> kept =
         std::holds_alternative<QByteArray>(bytes) ? gamesOf(std::get<QByteArray>(bytes)) : std::nullopt;
     QJsonArray games;
-    const QString key = keyOf(savedGame);
+    const QString key = contentKey(savedGame);
     for (const QJsonValue& game : kept.value_or(QJsonArray()))
         if (game.toObject()[Game].toString() != key) games.append(game);
     games.append(objectOf(key, review));
