@@ -26,12 +26,23 @@ QString shown(const QRect& rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-// Shown, and placed by the window manager, its frame drawn.
+bool framed(QWidget* window, int milliseconds)
+{
+    return QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, milliseconds);
+}
+
+// Shown, and placed by the window manager, its frame drawn. Qt keeps the frame
+// it read until the window is next configured: read before the window manager
+// took the window, it stays empty; a pixel's resize and back has it read again.
 bool placed(QWidget* window)
 {
     window->show();
-    return QTest::qWaitForWindowExposed(window, 15000) &&
-           QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 5000);
+    if (!QTest::qWaitForWindowExposed(window, 15000)) return false;
+    if (framed(window, 2000)) return true;
+    const QSize size = window->size();
+    window->resize(size + QSize(1, 0));
+    window->resize(size);
+    return framed(window, 5000);
 }
 
 }  // namespace
