@@ -1125,6 +1125,22 @@
             <source>sec</source>
             <translation>s</translation>
         </message>
+        <message>
+            <source>Look</source>
+            <translation>Aspecto</translation>
+        </message>
+        <message>
+            <source>Classic</source>
+            <translation>Clásico</translation>
+        </message>
+        <message>
+            <source>High contrast</source>
+            <translation>Alto contraste</translation>
+        </message>
+        <message>
+            <source>Marked squares</source>
+            <translation>Casillas marcadas</translation>
+        </message>
     </context>
     <context>
         <name>PassAndExchange</name>
@@ -1681,6 +1697,25 @@
         <message>
             <source>Turn %1 is taken back.</source>
             <translation>Se ha deshecho el turno %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TileFaces</name>
+        <message>
+            <source>TW</source>
+            <translation>PT</translation>
+        </message>
+        <message>
+            <source>DW</source>
+            <translation>PD</translation>
+        </message>
+        <message>
+            <source>TL</source>
+            <translation>LT</translation>
+        </message>
+        <message>
+            <source>DL</source>
+            <translation>LD</translation>
         </message>
     </context>
     <context>

@@ -1125,6 +1125,22 @@
             <source>sec</source>
             <translation>s</translation>
         </message>
+        <message>
+            <source>Look</source>
+            <translation>Aspect</translation>
+        </message>
+        <message>
+            <source>Classic</source>
+            <translation>Classique</translation>
+        </message>
+        <message>
+            <source>High contrast</source>
+            <translation>Contraste élevé</translation>
+        </message>
+        <message>
+            <source>Marked squares</source>
+            <translation>Cases marquées</translation>
+        </message>
     </context>
     <context>
         <name>PassAndExchange</name>
@@ -1681,6 +1697,25 @@
         <message>
             <source>Turn %1 is taken back.</source>
             <translation>Le tour %1 est repris.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TileFaces</name>
+        <message>
+            <source>TW</source>
+            <translation>MT</translation>
+        </message>
+        <message>
+            <source>DW</source>
+            <translation>MD</translation>
+        </message>
+        <message>
+            <source>TL</source>
+            <translation>LT</translation>
+        </message>
+        <message>
+            <source>DL</source>
+            <translation>LD</translation>
         </message>
     </context>
     <context>

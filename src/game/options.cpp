@@ -10,7 +10,9 @@
 #include "game/view_updates.h"
 #include "game/word_list_loading.h"
 #include "platform/platform.h"
+#include "storage/own_settings.h"
 #include "storage/settings.h"
+#include "storage/text_file.h"
 
 namespace vorbix {
 
@@ -121,13 +123,24 @@ OptionsForm openOptions(Program& program)
     // The computer does not play on while the word list or the bonus may change under it.
     holdComputerTurn(program);
     program.optionsOpen = true;
-    return optionsFormOf(program.settings);
+    OptionsForm form = optionsFormOf(program.settings);
+    form.theme = program.chosenTheme;
+    return form;
 }
 
 void chooseBoardColour(Program& program, OptionsForm& form, int colour)
 {
     form.colour = colour;
     program.settings.boardColour = static_cast<std::uint8_t>(colour);
+    refreshView(program);
+}
+
+void chooseTheme(Program& program, OptionsForm& form, BoardTheme theme)
+{
+    form.theme = theme;
+    program.chosenTheme = theme;
+    // A file that cannot be written keeps the look for this run only: no box for a colour.
+    writeBoardTheme(dataFilePath(program.directory, OwnSettingsFileName), theme);
     refreshView(program);
 }
 

@@ -3,6 +3,9 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+
+#include "model/board_theme.h"
 
 namespace vorbix {
 
@@ -28,6 +31,8 @@ struct OptionsForm {
     bool soundTicked = false;
     // The list in use, 1 to 3, whose button is disabled; 0 names none.
     int wordList = 0;
+    // The look chosen for good; none while the desktop's preference decides.
+    std::optional<BoardTheme> theme;
 
     bool operator==(const OptionsForm&) const = default;
 };
@@ -46,6 +51,8 @@ OptionsForm openOptions(Program& program);
 
 // Act at once on the settings; the main window is repainted in the new colour.
 void chooseBoardColour(Program& program, OptionsForm& form, int colour);
+// Kept at once in vorbix.ini, beside option.ret; "Default option" leaves it.
+void chooseTheme(Program& program, OptionsForm& form, BoardTheme theme);
 void cancelWordChecking(Program& program, OptionsForm& form, bool cancelled);
 void tickSound(Program& program, OptionsForm& form, bool ticked);
 // Only enables or greys the time steps: the setting changes when the window closes.

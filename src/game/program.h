@@ -13,6 +13,7 @@
 #include "game/game_display.h"
 #include "game/game_review.h"
 #include "game/take_back.h"
+#include "model/board_theme.h"
 #include "model/game_state.h"
 #include "model/leave_model.h"
 #include "model/settings.h"
@@ -54,6 +55,8 @@ struct Program {
     // What the player is told at the start of the run, one text a box.
     QStringList startUpNotes;
     Settings settings;
+    // The look chosen in the options, kept in vorbix.ini; none: the desktop's preference decides.
+    std::optional<BoardTheme> chosenTheme;
     // The game of the main window; none while no main window is open.
     std::optional<GameState> game;
     // What the main window shows of the game, and the window itself.

@@ -8,7 +8,9 @@
 #include "game/single_copy_faults.h"
 #include "game/word_list_loading.h"
 #include "platform/platform.h"
+#include "storage/own_settings.h"
 #include "storage/settings.h"
+#include "storage/text_file.h"
 
 namespace vorbix {
 
@@ -26,6 +28,7 @@ bool beginStartUp(Program& program)
     for (const QString& note : program.startUpNotes)
         program.platform.showMessage({note, QStringLiteral("Vorbix"), MessageIcon::Warning, MessageButtons::Ok});
     program.settings = readSettings(program.platform, program.settingsPath());
+    program.chosenTheme = readBoardTheme(dataFilePath(program.directory, OwnSettingsFileName));
     return true;
 }
 

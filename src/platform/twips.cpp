@@ -1,8 +1,10 @@
 #include "platform/twips.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorbix {
@@ -12,10 +14,14 @@ int twipsToPixels(int twips, qreal logicalDpi)
     return static_cast<int>(std::lround(twips * logicalDpi / TwipsPerInch));
 }
 
+qreal textScale(qreal pointSize) { return std::max(1.0, pointSize / DesignPointSize); }
+
+qreal layoutPointSize(qreal designPoints) { return designPoints * textScale(QGuiApplication::font().pointSizeF()); }
+
 int twipsToPixels(int twips)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return twipsToPixels(twips, screen ? screen->logicalDotsPerInch() : 96.0);
+    return twipsToPixels(twips, (screen ? screen->logicalDotsPerInch() : 96.0) * textScale(QGuiApplication::font().pointSizeF()));
 }
 
 QPoint twipsToPixels(QPoint twips) { return {twipsToPixels(twips.x()), twipsToPixels(twips.y())}; }

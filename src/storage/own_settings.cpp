@@ -14,6 +14,7 @@ const QString SavedGamesGroup = QStringLiteral("savedGamesAgainstComputer/");
 const QString DeliveredGroup = QStringLiteral("deliveredCopies/");
 const QString NewerDeliveryGroup = QStringLiteral("newerDeliveriesTold/");
 const QString InterfaceLanguageKey = QStringLiteral("interface/language");
+const QString ThemeKey = QStringLiteral("display/theme");
 const QString WindowsGroup = QStringLiteral("windows/");
 const QString ScorelessTurnsGroup = QStringLiteral("scorelessTurnsAgainstComputer/");
 const QString HelpedGamesGroup = QStringLiteral("savedGamesHelped/");
@@ -155,6 +156,19 @@ QString readInterfaceLanguage(const QString& path)
 {
     const QSettings settings(path, QSettings::IniFormat);
     return settings.value(InterfaceLanguageKey).toString().trimmed().toLower();
+}
+
+std::optional<BoardTheme> readBoardTheme(const QString& path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    return themeNamed(settings.value(ThemeKey).toString());
+}
+
+bool writeBoardTheme(const QString& path, BoardTheme theme)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(ThemeKey, themeName(theme));
+    return written(settings);
 }
 
 }  // namespace vorbix

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "model/board_theme.h"
 #include "model/computer_level.h"
 
 // The program's own settings file, beside option.ret: what the features that
@@ -91,5 +92,11 @@ bool writeWindowPlace(const QString& path, const QString& window, const WindowPl
 // The interface language the player chose for good, as written in the file
 // ("en", "fr" or "es" are the ones the game speaks); empty when none was stored.
 QString readInterfaceLanguage(const QString& path);
+
+// The look the player chose in the options; none when he never chose one, or
+// when the file names none the game knows.
+std::optional<BoardTheme> readBoardTheme(const QString& path);
+// False when the file could not be written.
+bool writeBoardTheme(const QString& path, BoardTheme theme);
 
 }  // namespace vorbix

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "dictionary/dictionary_answer.h"
+#include "model/board_theme.h"
 #include "model/game_state.h"
 #include "model/plain_letters.h"
 #include "model/player_names.h"
@@ -21,7 +22,7 @@ namespace vorbix {
 namespace {
 
 // How a verb reads its arguments.
-enum class Arguments { None, New, SlotSquare, SquareSlot, SlotSlot, Mode, Word, Text, Option, Seconds, Plays, Play };
+enum class Arguments { None, New, SlotSquare, SquareSlot, SlotSlot, Mode, Word, Text, Option, Seconds, Plays, Play, Theme };
 
 struct VerbRow {
     const char* name;
@@ -33,7 +34,7 @@ struct VerbRow {
     const char* help;
 };
 
-constexpr std::array<VerbRow, 32> Verbs{{
+constexpr std::array<VerbRow, 33> Verbs{{
     {"new", Verb::New, Arguments::New, "new training NAME | new classic NAME1 NAME2 | new duplicate NAME1 NAME2",
      "starts a game; new classic NAME --computer LEVEL plays the computer"},
     {"board", Verb::Board, Arguments::None, "board", "prints the board, row A first, . for an empty square"},
@@ -68,6 +69,8 @@ constexpr std::array<VerbRow, 32> Verbs{{
     {"unseen", Verb::Unseen, Arguments::None, "unseen", "lists the tiles the player to move cannot see"},
     {"review", Verb::Review, Arguments::None, "review", "each turn of the persons beside the best play, and the summary"},
     {"undo", Verb::Undo, Arguments::None, "undo", "Take back: the last turn of a Training game, again and again"},
+    {"theme", Verb::Theme, Arguments::Theme, "theme [classic | high-contrast | marked]",
+     "chooses the look of the board for good in vorbix.ini; alone, prints the one chosen"},
 }};
 
 // What a setting accepts from the text; the options window's own steps judge the rest.
@@ -388,6 +391,16 @@ Parsed argumentsOf(const VerbRow& row, const QStringList& arguments)
         command.texts = arguments;
         return command;
     case Arguments::Option: return option(command, row, arguments);
+    case Arguments::Theme:
+        if (arguments.size() > 1) return wrongCount(row, arguments.size(), 1);
+        if (!arguments.isEmpty()) {
+            const std::optional<BoardTheme> theme = themeNamed(arguments[0]);
+            if (!theme)
+                return ReadError{QStringLiteral("unknown theme ") + quoted(arguments[0]) +
+                                 QStringLiteral(": classic, high-contrast or marked")};
+            command.texts = {themeName(*theme)};
+        }
+        return command;
     case Arguments::Seconds: {
         if (auto error = expect(1)) return *error;
         const std::optional<int> seconds = numberOf(arguments[0]);
@@ -493,7 +506,8 @@ QString printCommand(const Command& command)
     case Arguments::SlotSlot: words << QString::number(command.first) << QString::number(command.second); break;
     case Arguments::Mode: words << QString::number(static_cast<int>(command.mode)); break;
     case Arguments::Word:
-    case Arguments::Text: words << command.texts; break;
+    case Arguments::Text:
+    case Arguments::Theme: words << command.texts; break;
     case Arguments::Option: {
         const SettingRow& setting = rowOf(command.setting);
         words << QLatin1String(setting.name);

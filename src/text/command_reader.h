@@ -54,6 +54,7 @@ enum class Verb {
     Unseen,
     Review,
     Undo,
+    Theme,
 };
 
 // The thirteen settings fields, by the names the options take.
@@ -82,7 +83,8 @@ struct Command {
     // top: how many plays, second 1: by value; play: the square, then 0 across or 1 down.
     int first = 0;
     int second = 0;
-    // new: the names; lookup, play: the word; find: the text; option: the value of a name field.
+    // new: the names; lookup, play: the word; find: the text; option: the value of a name field;
+    // theme: the theme's name, none to print the one chosen.
     QStringList texts;
     SettingName setting = SettingName::TrainingName;
     // new classic NAME --computer LEVEL: the computer plays the second player.

@@ -61,6 +61,7 @@ void TextSession::execute(const Command& command)
     case Verb::Quit: ended = true; return;
     case Verb::Tick: tick(command.first); return;
     case Verb::Option: setOption(command); return;
+    case Verb::Theme: setTheme(command.texts.value(0)); return;
     case Verb::Scores: showScores(command.mode); return;
     case Verb::Lookup: lookUp(command.texts.value(0)); return;
     case Verb::Find: find(command.texts.value(0)); return;
@@ -272,6 +273,20 @@ void TextSession::setOption(const Command& command)
         form = optionsFormOf(settings);
         refuse(QStringLiteral("the options window cannot set ") + printCommand(command).mid(7));
     }
+    closeOptions(program, form);
+}
+
+// The look is the window's; here it is only chosen, as the options window's list chooses it.
+void TextSession::setTheme(const QString& name)
+{
+    const std::optional<BoardTheme> theme = themeNamed(name);
+    if (!theme) {
+        print({QStringLiteral("theme: ") +
+               (program.chosenTheme ? themeName(*program.chosenTheme) : QStringLiteral("desktop"))});
+        return;
+    }
+    OptionsForm form = openOptions(program);
+    chooseTheme(program, form, *theme);
     closeOptions(program, form);
 }
 

@@ -45,6 +45,7 @@ private:
     void lookUp(const QString& word);
     void find(const QString& text);
     void setOption(const Command& command);
+    void setTheme(const QString& name);
     void showTopPlays(int most, bool byValue);
     void showHint();
     void showReview();

@@ -16,6 +16,7 @@
 #include "platform/twips.h"
 #include "ui/board_geometry.h"
 #include "ui/play_area.h"
+#include "ui/theme_choice.h"
 #include "ui/tile_faces.h"
 
 namespace vorbix {
@@ -89,14 +90,16 @@ protected:
         if (!lifted || !program.game) return;
         const GameState& game = *program.game;
         QPainter painter(this);
-        for (int slot = 1; slot <= RackSize; ++slot) paintRackSlot(painter, twipsRect(board_geometry::slotTwips(2, slot)));
+        const BoardTheme theme = themeInUse(program);
+        for (int slot = 1; slot <= RackSize; ++slot)
+            paintRackSlot(painter, twipsRect(board_geometry::slotTwips(2, slot)), theme);
         for (int tile = 1; tile <= TileCount; ++tile) {
             const TileState& state = game.tiles[tile];
             if (!state.visible || state.location.place == Place::OnBoard) continue;
             QRect twips = board_geometry::slotTwips(state.location.rack, state.location.slot);
             if (state.location.place == Place::InBag) twips = {positionOf(game, tile), twips.size()};
             if (state.location.rack == 1) twips.moveTop(LiftedRackTop);
-            paintTile(painter, twipsRect(twips), lookOf(game, tile));
+            paintTile(painter, twipsRect(twips), lookOf(game, tile), theme);
         }
     }
 

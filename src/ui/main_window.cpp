@@ -108,7 +108,7 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     area->setGeometry(rect());
     focusSink = new FocusSink(this);
     QFont large = bold(font());
-    large.setPointSize(20);
+    large.setPointSizeF(layoutPointSize(20));
     addLabel(QStringLiteral("LblVorbix"), QStringLiteral("Vorbix"), {8580, 60, 2655, 435}, White)->setFont(large);
     auto* rule = new QWidget(this);
     rule->setGeometry(twipsRect(7980, 540, 4200, 15));
@@ -445,6 +445,8 @@ void MainWindow::placeControls()
         if (auto* button = qobject_cast<QAbstractButton*>(placed.widget.data()); button && placed.iconSize.isValid())
             button->setIconSize(placed.iconSize * currentScale);
     }
+    // A font scaled in proportion may still be a pixel too wide for its place scaled alike.
+    if (currentScale != 1.0) fitTexts(this);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

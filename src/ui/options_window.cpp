@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,12 +11,15 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "game/game_clock.h"
 #include "game/program.h"
 #include "platform/twips.h"
 #include "ui/focus_sink.h"
 #include "ui/placed_button.h"
 #include "ui/text_fitting.h"
+#include "ui/theme_choice.h"
 
 namespace vorbix {
 
@@ -26,6 +30,24 @@ constexpr int WindowHeight = 6120;
 constexpr int LineHeight = 255;
 const QString WhiteBox = QStringLiteral("background: white; color: black; border: 1px solid black;");
 const QString GreyBox = QStringLiteral("background: rgb(224, 224, 224); color: black; border: 1px solid black;");
+
+// The window's background, its texts and its frames' captions, in each look.
+struct WindowColours {
+    QColor background;
+    QColor text;
+    QColor caption;
+};
+
+WindowColours windowColours(BoardTheme theme)
+{
+    switch (theme) {
+    case BoardTheme::HighContrast: return {Qt::black, Qt::white, Qt::yellow};
+    // White captions on the classic grey read poorly: all is black on a lighter grey.
+    case BoardTheme::Marked: return {QColor(160, 160, 160), Qt::black, Qt::black};
+    case BoardTheme::Classic: break;
+    }
+    return {QColor(128, 128, 128), Qt::black, Qt::white};
+}
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
@@ -38,7 +60,6 @@ QLabel* addText(QWidget* parent, const QString& text, QRect twips, const QString
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    setTextColour(label, Qt::black);
     label->setGeometry(twipsRect(twips));
     return label;
 }
@@ -48,7 +69,6 @@ Box* addChoice(QWidget* parent, const QString& name, const QString& text, QPoint
 {
     auto* box = new Box(text, parent);
     box->setObjectName(name);
-    setTextColour(box, Qt::black);
     box->setGeometry(twipsRect(twips.x(), twips.y(), width, LineHeight));
     return box;
 }
@@ -63,17 +83,15 @@ OptionsWindow::OptionsWindow(Program& program, QWidget* owner, const OptionsForm
     setObjectName(QStringLiteral("FrmOpt"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QCoreApplication::translate("OptionsWindow", "Options"));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(128, 128, 128));
-    setPalette(grey);
     setAutoFillBackground(true);
     QFont small = font();
-    small.setPointSize(8);
+    small.setPointSizeF(layoutPointSize(8));
     setFont(small);
     setFixedSize(windowClientSize(WindowWidth, WindowHeight));
     focusSink = new FocusSink(this);
 
     buildColours();
+    buildTheme();
     buildWordChecking();
     buildTiming();
     buildBonus();
@@ -89,8 +107,6 @@ QGroupBox* OptionsWindow::addFrame(const QString& name, const QString& caption, 
 {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(name);
-    // The caption in white; the controls inside set their own black text.
-    setTextColour(frame, Qt::white);
     frame->setGeometry(twipsRect(twips));
     return frame;
 }
@@ -128,8 +144,38 @@ void OptionsWindow::buildColours()
                                           QCoreApplication::translate("OptionsWindow", "Green"),
                                           QCoreApplication::translate("OptionsWindow", "Blue")};
     for (int i = 0; i < 4; ++i) {
-        colours[i] = addChoice<QRadioButton>(frame, QStringLiteral("Opt%1").arg(i + 1), captions[i], {240, 300 + 285 * i}, 3000);
+        colours[i] = addChoice<QRadioButton>(frame, QStringLiteral("Opt%1").arg(i + 1), captions[i], {240, 300 + 285 * i}, 2000);
         connect(colours[i], &QRadioButton::clicked, this, [this, i] { command([this, i] { chooseBoardColour(program, form, i + 1); }); });
+    }
+}
+
+void OptionsWindow::buildTheme()
+{
+    auto* frame = findChild<QGroupBox*>(QStringLiteral("FraColour"));
+    QLabel* caption = addText(frame, QCoreApplication::translate("OptionsWindow", "Look"), {2400, 300, 2000, LineHeight},
+                              QStringLiteral("LblTheme"));
+    themeBox = new QComboBox(frame);
+    themeBox->setObjectName(QStringLiteral("CboTheme"));
+    themeBox->addItems({QCoreApplication::translate("OptionsWindow", "Classic"),
+                        QCoreApplication::translate("OptionsWindow", "High contrast"),
+                        QCoreApplication::translate("OptionsWindow", "Marked squares")});
+    themeBox->setGeometry(twipsRect(2400, 600, 2040, 360));
+    caption->setBuddy(themeBox);
+    connect(themeBox, &QComboBox::activated, this,
+            [this](int index) { command([this, index] { chooseTheme(program, form, BoardThemes[index]); }); });
+}
+
+void OptionsWindow::showColours()
+{
+    const WindowColours colours = windowColours(themeInUse(program));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, colours.background);
+    setPalette(background);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (qobject_cast<QGroupBox*>(child))
+            setTextColour(child, colours.caption);
+        else if (qobject_cast<QLabel*>(child) || qobject_cast<QCheckBox*>(child) || qobject_cast<QRadioButton*>(child))
+            setTextColour(child, colours.text);
     }
 }
 
@@ -238,6 +284,12 @@ void OptionsWindow::buildBottomButtons()
 
 void OptionsWindow::showForm()
 {
+    {
+        const QSignalBlocker blocker(themeBox);
+        const BoardTheme theme = form.theme.value_or(themeInUse(program));
+        themeBox->setCurrentIndex(static_cast<int>(std::find(BoardThemes.begin(), BoardThemes.end(), theme) - BoardThemes.begin()));
+    }
+    showColours();
     for (int i = 0; i < 4; ++i) {
         const QSignalBlocker blocker(colours[i]);
         if (form.colour == i + 1) colours[i]->setChecked(true);

@@ -8,6 +8,7 @@
 #include "game/options.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -29,6 +30,7 @@ public:
 
 private:
     void buildColours();
+    void buildTheme();
     void buildWordChecking();
     void buildTiming();
     void buildBonus();
@@ -40,12 +42,15 @@ private:
     // Runs a command of a button: the focus leaves the button first.
     void command(const std::function<void()>& work);
     void showForm();
+    // The window's colours in the look in use, which the player may have just chosen.
+    void showColours();
 
     Program& program;
     OptionsForm form;
     bool closed = false;
     FocusSink* focusSink = nullptr;
     std::array<QRadioButton*, 4> colours{};
+    QComboBox* themeBox = nullptr;
     QCheckBox* checkingBox = nullptr;
     QCheckBox* timingBox = nullptr;
     QCheckBox* soundBox = nullptr;

@@ -15,6 +15,7 @@
 #include "game/typed_play.h"
 #include "platform/twips.h"
 #include "ui/board_geometry.h"
+#include "ui/theme_choice.h"
 #include "ui/tile_faces.h"
 
 namespace vorbix {
@@ -88,17 +89,17 @@ void PlayArea::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int setting = program.settings.boardColour;
-    const QColor window = boardColour(setting);
-    painter.fillRect(rect(), window);
-    const bool listed = setting >= 1 && setting <= 4;
-    painter.fillRect(pixels({0, board_geometry::FrameTop, 7965, 8295}), listed ? window : boardAreaDesignColour());
+    const BoardTheme theme = themeInUse(program);
+    painter.fillRect(rect(), boardColour(setting, theme));
+    painter.fillRect(pixels({0, board_geometry::FrameTop, 7965, 8295}), boardAreaColour(setting, theme));
     paintCoordinates(painter);
     for (int square = 1; square <= SquareCount; ++square)
-        paintSquare(painter, drawn(board_geometry::squareTwips(square)), kindOf(square));
+        paintSquare(painter, drawn(board_geometry::squareTwips(square)), kindOf(square), theme);
     for (int rack = 1; rack <= 2; ++rack)
         if (program.display.rackShown[rack])
-            for (int slot = 1; slot <= RackSize; ++slot) paintRackSlot(painter, drawn(board_geometry::slotTwips(rack, slot)));
-    if (program.game) paintTiles(painter);
+            for (int slot = 1; slot <= RackSize; ++slot)
+                paintRackSlot(painter, drawn(board_geometry::slotTwips(rack, slot)), theme);
+    if (program.game) paintTiles(painter, theme);
     paintLastPlay(painter);
     paintCursor(painter);
     paintOutline(painter);
@@ -160,15 +161,15 @@ void PlayArea::paintCoordinates(QPainter& painter) const
     }
 }
 
-void PlayArea::paintTiles(QPainter& painter) const
+void PlayArea::paintTiles(QPainter& painter, BoardTheme theme) const
 {
     const GameState& game = *program.game;
     for (int tile = 1; tile <= TileCount; ++tile)
         if (game.tiles[tile].visible && tile != draggedTile)
-            paintTile(painter, drawn(board_geometry::tileTwips(game, tile)), tileLookOf(program, tile));
+            paintTile(painter, drawn(board_geometry::tileTwips(game, tile)), tileLookOf(program, tile), theme);
     if (draggedTile != NoTile) {
         const QRect home = pixels(board_geometry::tileTwips(game, draggedTile));
-        paintTile(painter, QRect(pointer - grabOffset, home.size()), tileLookOf(program, draggedTile));
+        paintTile(painter, QRect(pointer - grabOffset, home.size()), tileLookOf(program, draggedTile), theme);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "model/board_theme.h"
+
 class QKeyEvent;
 
 namespace vorbix {
@@ -40,7 +42,7 @@ protected:
 
 private:
     void paintCoordinates(QPainter& painter) const;
-    void paintTiles(QPainter& painter) const;
+    void paintTiles(QPainter& painter, BoardTheme theme) const;
     void paintOutline(QPainter& painter) const;
     void paintLastPlay(QPainter& painter) const;
     void paintCursor(QPainter& painter) const;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 #include <QTextDocument>
 
 #include "game/interface_language.h"
+#include "platform/twips.h"
 #include "ui/fitted_font.h"
 
 namespace vorbix {
@@ -57,7 +59,12 @@ void fitButton(QAbstractButton* button)
 
 void fitTranslatedTexts(QWidget* window)
 {
-    if (!interfaceTranslated()) return;
+    // Text grows unevenly with its size: the enlarged layout may miss a pixel or two.
+    if (interfaceTranslated() || textScale(QGuiApplication::font().pointSizeF()) > 1) fitTexts(window);
+}
+
+void fitTexts(QWidget* window)
+{
     for (QLabel* label : window->findChildren<QLabel*>()) fitLabel(label);
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) fitButton(button);
 }

@@ -57,7 +57,7 @@ QLabel* label(const QString& text, const QString& name, QWidget* parent, QRect t
 QFont searchFont()
 {
     QFont font;
-    font.setPointSize(12);
+    font.setPointSizeF(layoutPointSize(12));
     font.setBold(true);
     return font;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -10,7 +11,9 @@
 #include "game/options.h"
 #include "game/program.h"
 #include "game/shell_view.h"
+#include "game/startup.h"
 #include "platform/scripted_platform.h"
+#include "storage/own_settings.h"
 
 using namespace vorbix;
 
@@ -255,4 +258,36 @@ TEST_F(Options, NoToASwitchChangesNothing)
     EXPECT_EQ(program.settings.wordListChoice, 1);
     EXPECT_EQ(form.wordList, 1);
     EXPECT_EQ(platform.pendingTimers(), 0);
+}
+
+// The look is kept at once in vorbix.ini, never in option.ret, read back at the next start,
+// and left as chosen by "Default option"; a name the game does not know reads as none chosen.
+TEST_F(Options, ThemeIsKeptInTheProgramsOwnSettings)
+{
+    const QString own = folder.filePath(QStringLiteral("vorbix.ini"));
+    EXPECT_EQ(readBoardTheme(own), std::nullopt);
+    OptionsForm form = openOptions(program);
+    EXPECT_EQ(form.theme, std::nullopt);
+    const int repaints = view.repaints;
+    chooseTheme(program, form, BoardTheme::Marked);
+    EXPECT_EQ(form.theme, BoardTheme::Marked);
+    EXPECT_EQ(program.chosenTheme, BoardTheme::Marked);
+    EXPECT_GT(view.repaints, repaints);
+    EXPECT_EQ(readBoardTheme(own), BoardTheme::Marked);
+    restoreDefaultOptions(program, form);
+    closeOptions(program, form);
+    EXPECT_EQ(readBoardTheme(own), BoardTheme::Marked);
+    EXPECT_FALSE(QFile::exists(program.settingsPath()));
+
+    Program next{platform, folder.path()};
+    // The next start has no option.ret here: its box is answered.
+    platform.queueAnswer(MessageAnswer::Ok);
+    ASSERT_TRUE(beginStartUp(next));
+    EXPECT_EQ(next.chosenTheme, BoardTheme::Marked);
+    EXPECT_EQ(openOptions(next).theme, BoardTheme::Marked);
+
+    QSettings file(own, QSettings::IniFormat);
+    file.setValue(QStringLiteral("display/theme"), QStringLiteral("sepia"));
+    file.sync();
+    EXPECT_EQ(readBoardTheme(own), std::nullopt);
 }

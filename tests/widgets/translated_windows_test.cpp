@@ -25,6 +25,7 @@
 #include "game/turn_commit.h"
 #include "game/word_scoring.h"
 #include "model/turn_record.h"
+#include "cut_texts.h"
 #include "scripted_program_test.h"
 #include "ui/about_window.h"
 #include "ui/best_plays_window.h"
@@ -48,40 +49,6 @@ class TranslatedWindowsTest : public ScriptedProgramTest {
     Q_OBJECT
 
     std::unique_ptr<MainWindow> mainWindow;
-
-    // The texts of WINDOW cut by their places, one line each.
-    static QStringList cutTexts(QWidget* window)
-    {
-        QStringList cut;
-        const auto check = [&](QWidget* widget, const QString& text, int needed, int room) {
-            if (widget->isVisibleTo(window) && needed > room)
-                cut << QStringLiteral("%1 \"%2\": %3 pixels for %4")
-                           .arg(widget->objectName(), text)
-                           .arg(room)
-                           .arg(needed);
-        };
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (label->wordWrap() || Qt::mightBeRichText(label->text())) continue;
-            const QFontMetrics metrics(label->font());
-            for (const QString& line : label->text().split(QLatin1Char('\n')))
-                check(label, line, metrics.horizontalAdvance(line), label->contentsRect().width());
-        }
-        for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            if (button->text().isEmpty()) continue;
-            const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-            check(button, button->text(), QFontMetrics(button->font()).horizontalAdvance(button->text()) + margins,
-                  button->width());
-        }
-        for (QAbstractButton* box : window->findChildren<QAbstractButton*>()) {
-            if (!qobject_cast<QCheckBox*>(box) && !qobject_cast<QRadioButton*>(box)) continue;
-            check(box, box->text(), box->sizeHint().width(), box->width());
-        }
-        for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
-            if (frame->title().isEmpty()) continue;
-            check(frame, frame->title(), QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width());
-        }
-        return cut;
-    }
 
     static void showAndCheck(QWidget* window)
     {
