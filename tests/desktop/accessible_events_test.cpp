@@ -27,13 +27,13 @@ class AccessibleEventsTest : public ScriptedProgramTest {
         heard.append({event->type(), iface ? iface->text(QAccessible::Name) : QString()});
     }
 
-    // The names heard in events of this kind since the last look.
+    // The names heard in events of this kind since the last look at them.
     static QStringList heardOf(QAccessible::Event type)
     {
         QStringList names;
         for (const auto& [event, name] : std::as_const(heard))
             if (event == type) names << name;
-        heard.clear();
+        heard.removeIf([type](const auto& event) { return event.first == type; });
         return names;
     }
 

@@ -78,7 +78,7 @@ def play_and_listen(game):
             if event.detail1:
                 heard["focus"].append(event.source.name)
         else:
-            heard["names"].append(str(event.any_data))
+            heard["names"].append(event.source.name)
         if any(name.startswith("Anne played CAT at H8 across, 10 points.") for name in heard["names"]):
             pyatspi.Registry.stop()
 

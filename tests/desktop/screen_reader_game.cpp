@@ -31,7 +31,7 @@ void setRack(GameState& game, const char* letters)
 
 // A Training game of Anne with the rack CATSONE and a word list of three words,
 // for a screen reader to read and play from the keyboard; every question of
-// the counting is answered yes. It ends after a minute, or when closed.
+// the counting is answered yes. It ends after a minute and a half.
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -50,6 +50,7 @@ int main(int argc, char** argv)
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout, [&platform] { platform.advance(50); });
     clock.start(50);
-    QTimer::singleShot(60000, &application, &QApplication::quit);
+    // An end that asks no question: the reader's check is over long before.
+    QTimer::singleShot(90000, &application, [] { QCoreApplication::exit(0); });
     return application.exec();
 }
