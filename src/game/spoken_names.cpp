@@ -8,8 +8,6 @@ namespace vorbix {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SpokenNames", text); }
-
 bool occupied(const GameState& game, int row, int column)
 {
     return row >= 0 && row < BoardSize && column >= 0 && column < BoardSize &&
@@ -30,17 +28,21 @@ QString squareName(int square) { return QChar(u'A' + rowOf(square)) + QString::n
 QString premiumName(SquareKind kind)
 {
     switch (kind) {
-    case SquareKind::TripleWord: return tr("triple word");
+    case SquareKind::TripleWord: return QCoreApplication::translate("SpokenNames", "triple word");
     case SquareKind::DoubleWord:
-    case SquareKind::CentreStar: return tr("double word");
-    case SquareKind::TripleLetter: return tr("triple letter");
-    case SquareKind::DoubleLetter: return tr("double letter");
+    case SquareKind::CentreStar: return QCoreApplication::translate("SpokenNames", "double word");
+    case SquareKind::TripleLetter: return QCoreApplication::translate("SpokenNames", "triple letter");
+    case SquareKind::DoubleLetter: return QCoreApplication::translate("SpokenNames", "double letter");
     case SquareKind::Plain: break;
     }
     return {};
 }
 
-QString pointsName(int points) { return points == 1 ? tr("1 point") : tr("%1 points").arg(points); }
+QString pointsName(int points)
+{
+    if (points == 1) return QCoreApplication::translate("SpokenNames", "1 point");
+    return QCoreApplication::translate("SpokenNames", "%1 points").arg(points);
+}
 
 QString playTold(const GameState& game, const std::vector<int>& laidSquares, const QString& name, int points)
 {
@@ -58,7 +60,8 @@ QString playTold(const GameState& game, const std::vector<int>& laidSquares, con
     QString word;
     for (; occupied(game, row, column); row += rowStep, column += columnStep)
         word += QChar::fromLatin1(letterOf(game, tileOnSquare(game, squareAt(row, column))));
-    const QString text = across ? tr("%1 played %2 at %3 across, %4.") : tr("%1 played %2 at %3 down, %4.");
+    const QString text = across ? QCoreApplication::translate("SpokenNames", "%1 played %2 at %3 across, %4.")
+                                : QCoreApplication::translate("SpokenNames", "%1 played %2 at %3 down, %4.");
     return text.arg(name, word, squareName(start), pointsName(points));
 }
 

@@ -397,7 +397,8 @@ void AreaInterface::tellChanges()
         tellName(board->cellOf(square), cellsSaid[static_cast<std::size_t>(square - 1)]);
     for (int number = 1; number <= 2; ++number)
         for (int slot = 1; slot <= RackSize; ++slot)
-            tellName(racks[number - 1]->slotAt(slot), slotsSaid[static_cast<std::size_t>((number - 1) * RackSize + slot - 1)]);
+            tellName(racks[number - 1]->slotAt(slot),
+                     slotsSaid[static_cast<std::size_t>((number - 1) * RackSize + slot - 1)]);
     Cell* cell = cursorCell();
     const int cursor = cell ? cell->rowIndex() * BoardSize + cell->columnIndex() + 1 : 0;
     if (cursor == cursorSaid) return;
