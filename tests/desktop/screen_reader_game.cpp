@@ -45,6 +45,7 @@ int main(int argc, char** argv)
     for (int answer = 0; answer < 20; ++answer) platform.queueChoice(DialogChoice::First);
     platform.advance(600);
     setRack(*program.game, "CATSONE");
+    program.display.rackLetters[1] = rackText(*program.game, 1);
     window->displayChanged();
     // The game's own timers run on the scripted clock: it follows the real one.
     QTimer clock;
