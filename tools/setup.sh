@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     xdg-utils libxcb1-dev strace
     desktop-file-utils appstream dpkg-dev file
+    at-spi2-core python3-pyatspi dbus-x11
 )
 
 missing=()

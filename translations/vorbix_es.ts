@@ -145,6 +145,49 @@
         </message>
     </context>
     <context>
+        <name>BoardSpeech</name>
+        <message>
+            <source>Board</source>
+            <translation>Tablero</translation>
+        </message>
+        <message>
+            <source>Board and racks</source>
+            <translation>Tablero y atriles</translation>
+        </message>
+        <message>
+            <source>blank</source>
+            <translation>comodín</translation>
+        </message>
+        <message>
+            <source>blank standing for %1</source>
+            <translation>comodín que vale %1</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <translation>libre</translation>
+        </message>
+        <message>
+            <source>laid this turn</source>
+            <translation>puesta en este turno</translation>
+        </message>
+        <message>
+            <source>Rack %1 of %2:</source>
+            <translation>Atril %1 de %2:</translation>
+        </message>
+        <message>
+            <source>hidden tile</source>
+            <translation>ficha oculta</translation>
+        </message>
+        <message>
+            <source>Rack</source>
+            <translation>Atril</translation>
+        </message>
+        <message>
+            <source>Rack of %1</source>
+            <translation>Atril de %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ComputerLevel</name>
         <message>
             <source>Beginner</source>
@@ -910,6 +953,10 @@
             <source>Take back the last turn (Ctrl+Z)</source>
             <translation>Deshacer el último turno (Ctrl+Z)</translation>
         </message>
+        <message>
+            <source>What the game tells</source>
+            <translation>Lo que dice el juego</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowClosing</name>
@@ -1556,6 +1603,41 @@
         <message>
             <source>Version </source>
             <translation>Versión </translation>
+        </message>
+    </context>
+    <context>
+        <name>SpokenNames</name>
+        <message>
+            <source>triple word</source>
+            <translation>palabra triple</translation>
+        </message>
+        <message>
+            <source>double word</source>
+            <translation>palabra doble</translation>
+        </message>
+        <message>
+            <source>triple letter</source>
+            <translation>letra triple</translation>
+        </message>
+        <message>
+            <source>double letter</source>
+            <translation>letra doble</translation>
+        </message>
+        <message>
+            <source>1 point</source>
+            <translation>1 punto</translation>
+        </message>
+        <message>
+            <source>%1 points</source>
+            <translation>%1 puntos</translation>
+        </message>
+        <message>
+            <source>%1 played %2 at %3 across, %4.</source>
+            <translation>%1 jugó %2 en %3 horizontal, %4.</translation>
+        </message>
+        <message>
+            <source>%1 played %2 at %3 down, %4.</source>
+            <translation>%1 jugó %2 en %3 vertical, %4.</translation>
         </message>
     </context>
     <context>

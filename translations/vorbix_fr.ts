@@ -145,6 +145,49 @@
         </message>
     </context>
     <context>
+        <name>BoardSpeech</name>
+        <message>
+            <source>Board</source>
+            <translation>Grille</translation>
+        </message>
+        <message>
+            <source>Board and racks</source>
+            <translation>Grille et chevalets</translation>
+        </message>
+        <message>
+            <source>blank</source>
+            <translation>joker</translation>
+        </message>
+        <message>
+            <source>blank standing for %1</source>
+            <translation>joker valant %1</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <translation>vide</translation>
+        </message>
+        <message>
+            <source>laid this turn</source>
+            <translation>posé à ce tour</translation>
+        </message>
+        <message>
+            <source>Rack %1 of %2:</source>
+            <translation>Chevalet %1 sur %2 :</translation>
+        </message>
+        <message>
+            <source>hidden tile</source>
+            <translation>jeton caché</translation>
+        </message>
+        <message>
+            <source>Rack</source>
+            <translation>Chevalet</translation>
+        </message>
+        <message>
+            <source>Rack of %1</source>
+            <translation>Chevalet de %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ComputerLevel</name>
         <message>
             <source>Beginner</source>
@@ -910,6 +953,10 @@
             <source>Take back the last turn (Ctrl+Z)</source>
             <translation>Reprendre le dernier tour (Ctrl+Z)</translation>
         </message>
+        <message>
+            <source>What the game tells</source>
+            <translation>Ce que dit le jeu</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowClosing</name>
@@ -1556,6 +1603,41 @@
         <message>
             <source>Version </source>
             <translation>Version </translation>
+        </message>
+    </context>
+    <context>
+        <name>SpokenNames</name>
+        <message>
+            <source>triple word</source>
+            <translation>mot compte triple</translation>
+        </message>
+        <message>
+            <source>double word</source>
+            <translation>mot compte double</translation>
+        </message>
+        <message>
+            <source>triple letter</source>
+            <translation>lettre compte triple</translation>
+        </message>
+        <message>
+            <source>double letter</source>
+            <translation>lettre compte double</translation>
+        </message>
+        <message>
+            <source>1 point</source>
+            <translation>1 point</translation>
+        </message>
+        <message>
+            <source>%1 points</source>
+            <translation>%1 points</translation>
+        </message>
+        <message>
+            <source>%1 played %2 at %3 across, %4.</source>
+            <translation>%1 a joué %2 en %3 horizontal, %4.</translation>
+        </message>
+        <message>
+            <source>%1 played %2 at %3 down, %4.</source>
+            <translation>%1 a joué %2 en %3 vertical, %4.</translation>
         </message>
     </context>
     <context>

@@ -21,6 +21,9 @@ constexpr int GameCommandCount = 6;
 struct GameDisplay {
     QString caption;
     QString infoLine;
+    // The last committed play as a screen reader tells it, and how many were told: each is told once.
+    QString playTold;
+    int playsTold = 0;
     std::array<bool, GameCommandCount> enabled{};
     // Whether the slots of rack 1 and rack 2 are shown (index 0 unused).
     std::array<bool, 3> rackShown{};

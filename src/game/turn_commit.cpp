@@ -11,6 +11,7 @@
 #include "game/play_comparison.h"
 #include "game/program.h"
 #include "game/scoreless_end.h"
+#include "game/spoken_names.h"
 #include "game/take_back.h"
 #include "game/view_updates.h"
 #include "game/word_scoring.h"
@@ -53,6 +54,9 @@ void addMoveLine(Program& program, const WordScore& score, const Player& player,
     addHistoryLine(program, TurnRecord::move(turn, player.name, score.mainWord, score.points(), player.average,
                                              program.game->gameTime)
                                 .line());
+    GameDisplay& display = program.display;
+    display.playTold = playTold(*program.game, display.lastPlay, player.name, score.points());
+    ++display.playsTold;
 }
 
 void trainingRule(Program& program, const WordScore& score)

@@ -94,6 +94,7 @@ void BestPlaysWindow::buildLayout()
     });
 
     list = new QTreeWidget(this);
+    list->setAccessibleName(windowTitle());
     list->setObjectName(QStringLiteral("LstPlays"));
     list->setGeometry(twipsRect(Margin, ListTop, ContentWidth, ListHeight));
     list->setHeaderLabels({QCoreApplication::translate("BestPlaysWindow", "Points"),

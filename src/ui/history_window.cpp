@@ -55,6 +55,7 @@ HistoryWindow::HistoryWindow(Program& program, QWidget* owner)
     setAutoFillBackground(true);
 
     list = new QListWidget(this);
+    list->setAccessibleName(windowTitle());
     list->setObjectName(QStringLiteral("LstR"));
     list->setFont(fixedPitchFont());
     list->setGeometry(twipsRect(90, 420, 5910, 5130));

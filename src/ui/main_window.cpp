@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/best_plays_panel.h"
 #include "game/computer_turn.h"
@@ -30,6 +31,7 @@
 #include "platform/qt_platform.h"
 #include "platform/twips.h"
 #include "ui/about_window.h"
+#include "ui/accessible_board.h"
 #include "ui/command_icons.h"
 #include "ui/diagnostics_panel.h"
 #include "ui/fitted_font.h"
@@ -102,6 +104,7 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     setMinimumSize(normalSize * MinimumScale);
     normalFont = font();
     program.view = this;
+    installAccessibleBoard();
     loadGame(program, start);
 
     area = new PlayArea(program, this);
@@ -116,12 +119,14 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     infoLine = addLabel(QStringLiteral("Info"), QString(), {8160, 660, 3435, 975}, White);
     infoLine->setAlignment(Qt::AlignCenter);
     infoLine->setWordWrap(true);
+    infoLine->setAccessibleDescription(QCoreApplication::translate("MainWindow", "What the game tells"));
     buildScoreTable();
     buildCommands();
     buildTools();
     buildBestPlaysIcon();
     buildRackCommands();
     buildZoomKeys();
+    buildCommandKeys();
     // Before the layout is recorded: the window scales the fonts it records.
     fitTranslatedTexts(this);
     recordLayout();
@@ -180,6 +185,7 @@ QPushButton* MainWindow::addIcon(const char* name, const char* themeName, const 
                                  QPoint twips)
 {
     QPushButton* button = addButton(QString::fromLatin1(name), QString(), tooltip, {twips.x(), twips.y(), 435, 435});
+    button->setAccessibleName(tooltip);
     button->setIcon(commandIcon(QString::fromLatin1(themeName), QString::fromLatin1(drawing)));
     button->setIconSize(twipsToPixels(QSize(300, 300)));
     return button;
@@ -402,6 +408,36 @@ void MainWindow::buildZoomKeys()
         connect(new QShortcut(sequence, this), &QShortcut::activated, this, [this, step = step] { zoom(step); });
 }
 
+void MainWindow::buildCommandKeys()
+{
+    const std::pair<const char*, QKeySequence> keys[] = {
+        {"CmdNew", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"CmdEchange", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"CmdPasse", QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {"CmdReste", QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {"CmdRecap1", QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {"CmdCherche", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"CmdDico", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {"CmdMeilleur", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"CmdOuvre", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"CmdEnreg", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"CmdSupp", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {"CmdOp", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"CmdAp", QKeySequence(Qt::Key_F1)},
+        {"CmdLinks", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"CmdQuitte", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"CmdBestPlays", QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {"CmdUnseen", QKeySequence(Qt::CTRL | Qt::Key_U)},
+    };
+    for (const auto& [name, sequence] : keys) {
+        auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
+        button->setToolTip(button->toolTip() + QStringLiteral(" (") + sequence.toString(QKeySequence::NativeText) +
+                           QLatin1Char(')'));
+        // A click, as the mouse gives it: nothing while the button is disabled.
+        connect(new QShortcut(sequence, this), &QShortcut::activated, button, &QPushButton::click);
+    }
+}
+
 // Every control of the window as it stands at 100 %: the scale is applied to this.
 void MainWindow::recordLayout()
 {
@@ -534,9 +570,23 @@ void MainWindow::displayChanged()
     set("LblTps2", display.gameClock);
     set("LblMoyenne", game.gameAverage);
     set("LblTotal", QString::number(game.gameTotal));
+    speakInfoLine();
     area->update();
+    tellBoardChanged(area);
     if (unseenWindow) unseenWindow->gameChanged();
     diagnostics->displayChanged();
+}
+
+// A screen reader hears the label's name when it changes: the play told once, before the line's own text.
+void MainWindow::speakInfoLine()
+{
+    const GameDisplay& display = program.display;
+    const QString line = infoLine->text().simplified();
+    const bool newPlay = display.playsTold != playsSaid && !display.playTold.isEmpty();
+    playsSaid = display.playsTold;
+    if (!newPlay && line == infoLineSaid) return;
+    infoLineSaid = line;
+    infoLine->setAccessibleName(newPlay ? (display.playTold + QLatin1Char(' ') + line).trimmed() : line);
 }
 
 void MainWindow::moveFocusToSink() { focusSink->setFocus(); }

@@ -52,6 +52,10 @@ private:
     void buildBestPlaysIcon();
     void buildRackCommands();
     void buildZoomKeys();
+    // A key for each command and tool the mouse alone reached, told in its tooltip.
+    void buildCommandKeys();
+    // The info line says to a screen reader what changed: the play just made, then the line's text.
+    void speakInfoLine();
     void recordLayout();
     void applyScale();
     void placeControls();
@@ -78,6 +82,8 @@ private:
     std::array<QPushButton*, GameCommandCount> commands{};
     QPushButton* takeBackButton = nullptr;
     QPointer<UnseenTilesWindow> unseenWindow;
+    QString infoLineSaid;
+    int playsSaid = 0;
 
     // A control as the layout at 100 % places it.
     struct Placed {

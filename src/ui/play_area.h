@@ -29,6 +29,9 @@ public:
     // A rectangle of the layout at 100 %, in twips, where it is drawn now.
     QRect pixels(const QRect& twips) const;
 
+    // What the area paints, for the interfaces that read it to a screen reader.
+    const Program& shownProgram() const { return program; }
+
     // The keys of a play typed on the board; false for a key they leave to others.
     bool typeKey(const QKeyEvent* event);
 

@@ -46,6 +46,7 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner) : QWidget(o
     opening->setObjectName(QStringLiteral("LblReviewOpening"));
     opening->setWordWrap(true);
     list = new QTreeWidget(this);
+    list->setAccessibleName(windowTitle());
     list->setObjectName(QStringLiteral("LstReview"));
     list->setHeaderLabels(
         {QCoreApplication::translate("ReviewWindow", "Turn"), QCoreApplication::translate("ReviewWindow", "Player"),

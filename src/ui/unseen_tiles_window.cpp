@@ -17,6 +17,7 @@ UnseenTilesWindow::UnseenTilesWindow(Program& program, QWidget* owner) : QWidget
     letters = new QLabel(this);
     letters->setObjectName(QStringLiteral("LblUnseenLetters"));
     letters->setWordWrap(true);
+    letters->setAccessibleDescription(windowTitle());
     letters->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
     totals = new QLabel(this);
     totals->setObjectName(QStringLiteral("LblUnseenTotals"));

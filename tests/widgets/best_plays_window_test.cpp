@@ -105,7 +105,7 @@ private slots:
     {
         openGame("RETAINS");
         QPushButton* icon = mainButton("CmdBestPlays");
-        QCOMPARE(icon->toolTip(), QStringLiteral("Best plays"));
+        QCOMPARE(icon->toolTip(), QStringLiteral("Best plays (Ctrl+B)"));
         QVERIFY(icon->isVisible() && icon->isEnabled());
         QCOMPARE(icon->x(), mainButton("CmdCherche")->x());
         QVERIFY(icon->y() > mainButton("CmdCherche")->geometry().bottom());
