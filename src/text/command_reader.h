@@ -54,6 +54,9 @@ enum class Verb {
     Unseen,
     Review,
     Undo,
+    Export,
+    Import,
+    Continue,
 };
 
 // The thirteen settings fields, by the names the options take.
@@ -79,10 +82,12 @@ struct Command {
     GameMode mode = GameMode::Training;
     // place: slot, square; take: square, slot; slot: from, to; tick: seconds;
     // option: the number of a numeric field, or minutes and seconds of a reminder;
-    // top: how many plays, second 1: by value; play: the square, then 0 across or 1 down.
+    // top: how many plays, second 1: by value; play: the square, then 0 across or 1 down;
+    // continue: the turn.
     int first = 0;
     int second = 0;
-    // new: the names; lookup, play: the word; find: the text; option: the value of a name field.
+    // new: the names; lookup, play: the word; find: the text; option: the value of a name field;
+    // export, import, continue: the file.
     QStringList texts;
     SettingName setting = SettingName::TrainingName;
     // new classic NAME --computer LEVEL: the computer plays the second player.
