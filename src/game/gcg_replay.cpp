@@ -23,17 +23,18 @@ QString reason(const char* text) { return QCoreApplication::translate("GcgReplay
 class Replay {
 public:
     Replay(const Program& source, const GcgGame& gcg);
-    std::optional<GcgFailure> play(const GcgTurn& turn, const GcgTurn* next);
+    std::optional<GcgFailure> play(std::size_t at, const GcgTurn* next);
     std::optional<GcgFailure> checkEnd(const GcgTurn& last);
     ReplayedGame result();
 
 private:
     int playerOf(const QString& nick) const;
-    std::optional<GcgFailure> prepareRack(const GcgTurn& turn, int player);
+    std::optional<GcgFailure> prepareRack(std::size_t at, int player);
+    QString nextRackOf(int player, std::size_t after) const;
     std::optional<GcgFailure> layWord(const GcgTurn& turn);
     std::optional<GcgFailure> countWord(const GcgTurn& turn, int player);
     bool takeTile(QChar letter, int rack);
-    void drawOtherRack(int rack);
+    void fillFromBag(int rack);
     GameState& game() { return *program.game; }
 
     const GcgGame& gcg;
@@ -59,6 +60,8 @@ Replay::Replay(const Program& source, const GcgGame& gcg) : gcg(gcg), program(pl
     if (mode == GameMode::Classic) game().computer[ComputerPlayer] = levelNamed(gcg.computer);
     program.display.setEnabled(GameCommand::SkipTurn, mode == GameMode::Classic);
     program.display.setEnabled(GameCommand::TradeLetters, mode != GameMode::Duplicate);
+    program.display.setEnabled(GameCommand::RemainingLetters, true);
+    program.display.rackShown[1] = true;
 }
 
 int Replay::playerOf(const QString& nick) const
@@ -77,8 +80,8 @@ bool Replay::takeTile(QChar letter, int rack)
     return false;
 }
 
-// The other player's rack holds what the bag can give; at the end, every tile not yet seen.
-void Replay::drawOtherRack(int rack)
+// In the order of the tiles, as far as the bag goes.
+void Replay::fillFromBag(int rack)
 {
     for (int tile = 1; tile <= TileCount && rackCount(game(), rack) < RackSize; ++tile)
         if (inBag(game(), tile)) moveToSlot(game(), tile, rack, firstFreeSlot(game(), rack));
@@ -95,8 +98,24 @@ QString tilesNeeded(const GcgTurn& turn)
     return tiles;
 }
 
-std::optional<GcgFailure> Replay::prepareRack(const GcgTurn& turn, int player)
+// The rack the player's next turn line shows, or the tiles the end finds on it; empty when no line tells.
+QString Replay::nextRackOf(int player, std::size_t after) const
 {
+    for (std::size_t at = after + 1; at < gcg.turns.size(); ++at) {
+        const GcgTurn& turn = gcg.turns[at];
+        if (playerOf(turn.nick) != player) continue;
+        if (turn.kind == GcgTurn::Kind::EndRack) return turn.score < 0 ? turn.tiles : QString();
+        if (!turn.rack.isEmpty()) return turn.rack;
+    }
+    return {};
+}
+
+// The mover's rack is the file's; where the file does not tell a rack, the
+// tiles the turn needs, then the other player keeps the tiles his next rack
+// shows, and the bag tops up the rest, so that a rack empties where the file's did.
+std::optional<GcgFailure> Replay::prepareRack(std::size_t at, int player)
+{
+    const GcgTurn& turn = gcg.turns[at];
     GameState& state = game();
     const int rack = rackOfCurrentPlayer(state);
     for (int other = 1; other <= 2; ++other)
@@ -104,7 +123,11 @@ std::optional<GcgFailure> Replay::prepareRack(const GcgTurn& turn, int player)
             if (const int tile = tileInSlot(state, other, slot); tile != NoTile) returnToBag(state, tile);
     for (QChar letter : tilesNeeded(turn))
         if (!takeTile(letter, rack)) return GcgFailure{turn.line, reason("the bag does not hold the tiles of the rack")};
-    if (state.mode == GameMode::Classic) drawOtherRack(3 - player);
+    const int other = 3 - player;
+    if (state.mode == GameMode::Classic)
+        for (QChar letter : nextRackOf(other, at)) takeTile(letter, other);
+    if (turn.rack.isEmpty()) fillFromBag(rack);
+    if (state.mode == GameMode::Classic) fillFromBag(other);
     return std::nullopt;
 }
 
@@ -153,8 +176,9 @@ std::optional<GcgFailure> Replay::countWord(const GcgTurn& turn, int player)
     return std::nullopt;
 }
 
-std::optional<GcgFailure> Replay::play(const GcgTurn& turn, const GcgTurn* next)
+std::optional<GcgFailure> Replay::play(std::size_t at, const GcgTurn* next)
 {
+    const GcgTurn& turn = gcg.turns[at];
     // A withdrawal was replayed with its play; the tiles left at the end are counted by the end rule.
     if (turn.kind == GcgTurn::Kind::Withdrawn || turn.kind == GcgTurn::Kind::EndRack) return std::nullopt;
     GameState& state = game();
@@ -162,7 +186,7 @@ std::optional<GcgFailure> Replay::play(const GcgTurn& turn, const GcgTurn* next)
     if (gameEnded(state)) return GcgFailure{turn.line, reason("the game is over here before this turn")};
     if (state.mode == GameMode::Classic && player != state.currentPlayer)
         return GcgFailure{turn.line, reason("it is the other player's turn")};
-    if (std::optional<GcgFailure> bad = prepareRack(turn, player)) return bad;
+    if (std::optional<GcgFailure> bad = prepareRack(at, player)) return bad;
     switch (turn.kind) {
     case GcgTurn::Kind::Play: {
         if (std::optional<GcgFailure> bad = layWord(turn)) return bad;
@@ -225,7 +249,7 @@ std::variant<ReplayedGame, GcgFailure> replayGcg(const Program& program, const G
         const GcgTurn* next = at + 1 < gcg.turns.size() && (untilLine <= 0 || gcg.turns[at + 1].line <= untilLine)
                                   ? &gcg.turns[at + 1]
                                   : nullptr;
-        if (std::optional<GcgFailure> bad = replay.play(turn, next)) return *bad;
+        if (std::optional<GcgFailure> bad = replay.play(at, next)) return *bad;
         last = &turn;
     }
     if (last)

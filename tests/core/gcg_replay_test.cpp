@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 #include "computer_match.h"
 #include "game/gcg_export.h"
 #include "game/gcg_replay.h"
+#include "game/word_graphs.h"
 #include "game/word_list_loading.h"
 #include "storage/gcg_file.h"
 
@@ -118,6 +123,44 @@ TEST(GcgReplay, GamesOfTheComputerGoRoundTheFileUnchanged)
         ASSERT_TRUE(std::holds_alternative<ReplayedGame>(replayed)) << std::get<GcgFailure>(replayed).reason.toStdString();
         expectSameGame(std::get<ReplayedGame>(replayed).game, played);
     }
+}
+
+// A game of Anne against the computer, written by hand from its transcript,
+// the computer's racks left out: a trade, a pass, a play challenged off, the
+// computer's blanks, and the end, where the computer went out.
+TEST(GcgReplay, AFileWrittenByHandReplaysToTheScoresOfItsGame)
+{
+    ListedProgram listed;
+    const auto read = readGcg(QStringLiteral(VORBIX_TEST_DATA "/known_game.gcg"));
+    ASSERT_TRUE(std::holds_alternative<GcgGame>(read)) << std::get<GcgFailure>(read).reason.toStdString();
+    const auto replayed = replayGcg(listed.program, std::get<GcgGame>(read));
+    ASSERT_TRUE(std::holds_alternative<ReplayedGame>(replayed)) << std::get<GcgFailure>(replayed).line << ": "
+                                                                << std::get<GcgFailure>(replayed).reason.toStdString();
+    const ReplayedGame& game = std::get<ReplayedGame>(replayed);
+    EXPECT_EQ(game.game.player1.score, 359);
+    EXPECT_EQ(game.game.player2.score, 282);
+    EXPECT_TRUE(game.game.gameOver);
+    EXPECT_EQ(game.game.endReason, 22) << "the computer went out";
+    ASSERT_GE(game.game.history.size(), 7);
+    EXPECT_EQ(game.game.history[2], QStringLiteral(" 02  Anne : trade letters off."));
+    EXPECT_EQ(game.game.history[4], QStringLiteral(" 03  Anne : skip the turn."));
+    EXPECT_EQ(game.game.history[6], QStringLiteral(" 04  Anne : word challenged, turn lost."));
+    EXPECT_EQ(game.played.size(), 34u);
+    EXPECT_EQ(std::count_if(game.review.begin(), game.review.end(), [](const TurnToReview& t) { return t.challenged; }), 1);
+}
+
+// A word the list lacks is played, and the review marks it.
+TEST(GcgReplay, AWordMissingFromTheListIsPlayedAndMarked)
+{
+    ListedProgram listed;
+    listed.program.waitForWordGraph = true;
+    const auto replayed = replayText(listed.program, "#player1 A\n>A: ACTT 8G TTCA +12 12\n");
+    ASSERT_TRUE(std::holds_alternative<ReplayedGame>(replayed)) << std::get<GcgFailure>(replayed).reason.toStdString();
+    const ReplayedGame& game = std::get<ReplayedGame>(replayed);
+    EXPECT_EQ(game.game.player1.score, 12);
+    const GameReview review = reviewTurns(*wordGraph(listed.program), 50, nullptr, game.review);
+    ASSERT_EQ(review.lines.size(), 1u);
+    EXPECT_TRUE(review.lines[0].unlisted);
 }
 
 }  // namespace
