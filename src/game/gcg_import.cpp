@@ -77,6 +77,7 @@ void putInPlace(Program& program, ReplayedGame replayed, const QString& path)
     program.display.caption = captionOf(program.game->mode) + QStringLiteral(" - ") + QFileInfo(path).completeBaseName();
     program.display.setEnabled(GameCommand::SaveGame, true);
     program.display.lastPlay.clear();
+    program.display.rackLetters = {QString(), rackText(*program.game, 1), rackText(*program.game, 2)};
     startTurnClockLater(program);
     startTakeBacksHere(program);
     refreshView(program);

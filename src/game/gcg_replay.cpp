@@ -58,6 +58,8 @@ Replay::Replay(const Program& source, const GcgGame& gcg) : gcg(gcg), program(pl
     // The computer's turns are the file's: it never plays one of its own here.
     holdComputerTurn(program);
     if (mode == GameMode::Classic) game().computer[ComputerPlayer] = levelNamed(gcg.computer);
+    // As a game begins: a file without a turn leaves the racks dealt.
+    fillRacks(program);
     program.display.setEnabled(GameCommand::SkipTurn, mode == GameMode::Classic);
     program.display.setEnabled(GameCommand::TradeLetters, mode != GameMode::Duplicate);
     program.display.setEnabled(GameCommand::RemainingLetters, true);

@@ -22,7 +22,7 @@ part() {
     awk -v from="$2" -v to="$3" '
         $0 == from { on = 1; next }
         $0 == to { on = 0 }
-        on' "$1" | grep -v -E '^(game time|turn time|caption|info|enabled|\? )' |
+        on' "$1" | grep -v -E '^(game time|turn time|caption|info|enabled|\? |== )' |
         sed -E 's/ +[0-9]{2}:[0-9]{2}$//' | { if grep -q '^game over: yes$' "$1"; then cat; else grep -v '^letters '; fi; }
 }
 
