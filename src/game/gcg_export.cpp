@@ -68,8 +68,11 @@ std::vector<GcgTurn> linesOf(const PlayedTurn& turn)
     GcgTurn line;
     if (turn.play) line = playLine(*turn.play, turn.points);
     switch (turn.kind) {
-    case TurnKind::Play: return {line};
-    case TurnKind::Pass: line.kind = GcgTurn::Kind::Pass; return {line};
+    case TurnKind::Play:
+        return {line};
+    case TurnKind::Pass:
+        line.kind = GcgTurn::Kind::Pass;
+        return {line};
     case TurnKind::Trade:
         line.kind = GcgTurn::Kind::Trade;
         line.tiles = turn.traded.toUpper();
@@ -98,9 +101,12 @@ std::map<std::pair<int, QString>, QString> reviewNotes(Program& program)
 QString modeName(GameMode mode)
 {
     switch (mode) {
-    case GameMode::Classic: return QStringLiteral("classic");
-    case GameMode::Duplicate: return QStringLiteral("duplicate");
-    case GameMode::Training: break;
+    case GameMode::Classic:
+        return QStringLiteral("classic");
+    case GameMode::Duplicate:
+        return QStringLiteral("duplicate");
+    case GameMode::Training:
+        break;
     }
     return QStringLiteral("training");
 }
@@ -148,7 +154,8 @@ std::optional<GcgGame> gcgOfGame(Program& program)
     gcg.players = playersOf(game);
     gcg.lexicon = lexiconOf(program);
     gcg.mode = modeName(game.mode);
-    if (const std::optional<ComputerLevel> level = game.computer[ComputerPlayer]) gcg.computer = levelName(*level).toLower();
+    if (const std::optional<ComputerLevel> level = game.computer[ComputerPlayer])
+        gcg.computer = levelName(*level).toLower();
     const auto notes = reviewNotes(program);
     std::array<int, 3> totals{};
     for (const PlayedTurn& turn : program.playedTurns) {
@@ -172,9 +179,10 @@ bool exportGameTo(Program& program, const QString& path)
 {
     const std::optional<GcgGame> gcg = gcgOfGame(program);
     if (!gcg) {
-        refuse(program, QCoreApplication::translate(
-                            "GcgExport", "The turns played before this game was opened are not known: it cannot be "
-                                         "written as GCG."));
+        refuse(program,
+               QCoreApplication::translate("GcgExport",
+                                           "The turns played before this game was opened are not known: it cannot be "
+                                           "written as GCG."));
         return false;
     }
     if (replaceFile(path, gcgText(*gcg).toUtf8())) return true;

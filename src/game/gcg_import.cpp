@@ -74,7 +74,8 @@ void putInPlace(Program& program, ReplayedGame replayed, const QString& path)
     program.turnsToReview = std::move(replayed.review);
     program.reviewOpening.reset();
     program.display = std::move(replayed.display);
-    program.display.caption = captionOf(program.game->mode) + QStringLiteral(" - ") + QFileInfo(path).completeBaseName();
+    program.display.caption =
+        captionOf(program.game->mode) + QStringLiteral(" - ") + QFileInfo(path).completeBaseName();
     program.display.setEnabled(GameCommand::SaveGame, true);
     program.display.lastPlay.clear();
     program.display.rackLetters = {QString(), rackText(*program.game, 1), rackText(*program.game, 2)};
@@ -123,9 +124,9 @@ GameState trainingGameFrom(const GameState& played, const GcgTurn& start)
 bool askToSave(Program& program)
 {
     if (!program.game->unsavedChanges) return true;
-    const MessageAnswer answer = program.platform.showMessage(
-        {QCoreApplication::translate("SavedGames", "Do you want to save ?"), QStringLiteral("Vorbix"),
-         MessageIcon::Question, MessageButtons::YesNoCancel});
+    const MessageAnswer answer =
+        program.platform.showMessage({QCoreApplication::translate("SavedGames", "Do you want to save ?"),
+                                      QStringLiteral("Vorbix"), MessageIcon::Question, MessageButtons::YesNoCancel});
     if (answer == MessageAnswer::Cancel) return false;
     return answer != MessageAnswer::Yes || saveGame(program);
 }
@@ -157,7 +158,8 @@ bool continueInTrainingFrom(Program& program, const QString& path, int turn)
     if (!gcg) return false;
     const int line = lineOfTurn(*gcg, turn);
     if (turn < 1 || line == 0) {
-        tell(program, QCoreApplication::translate("GcgImport", "The file has no turn %1.").arg(turn), MessageIcon::Error);
+        tell(program, QCoreApplication::translate("GcgImport", "The file has no turn %1.").arg(turn),
+             MessageIcon::Error);
         return false;
     }
     // Up to the line before the turn; its own rack is laid out by replaying it no further than its rack.
@@ -172,8 +174,9 @@ bool continueInTrainingFrom(Program& program, const QString& path, int turn)
     putInPlace(program, std::move(training), path);
     // The turns before are the file's, not this game's.
     program.playedTurnsKnown = false;
-    program.reviewOpening = ReviewOpening{
-        1, QCoreApplication::translate("GcgImport", "it goes on from turn %1 of %2").arg(turn).arg(QFileInfo(path).fileName())};
+    program.reviewOpening = ReviewOpening{1, QCoreApplication::translate("GcgImport", "it goes on from turn %1 of %2")
+                                                 .arg(turn)
+                                                 .arg(QFileInfo(path).fileName())};
     return true;
 }
 

@@ -68,7 +68,8 @@ Replay::Replay(const Program& source, const GcgGame& gcg) : gcg(gcg), program(pl
 
 int Replay::playerOf(const QString& nick) const
 {
-    const auto named = std::find_if(gcg.players.begin(), gcg.players.end(), [&](const GcgPlayer& p) { return p.nick == nick; });
+    const auto named =
+        std::find_if(gcg.players.begin(), gcg.players.end(), [&](const GcgPlayer& p) { return p.nick == nick; });
     return static_cast<int>(named - gcg.players.begin()) + 1;
 }
 
@@ -124,7 +125,9 @@ std::optional<GcgFailure> Replay::prepareRack(std::size_t at, int player)
         for (int slot = 1; slot <= RackSize; ++slot)
             if (const int tile = tileInSlot(state, other, slot); tile != NoTile) returnToBag(state, tile);
     for (QChar letter : tilesNeeded(turn))
-        if (!takeTile(letter, rack)) return GcgFailure{turn.line, reason("the bag does not hold the tiles of the rack")};
+        if (!takeTile(letter, rack))
+            return GcgFailure{turn.line,
+                              reason(QT_TRANSLATE_NOOP("GcgReplay", "the bag does not hold the tiles of the rack"))};
     const int other = 3 - player;
     if (state.mode == GameMode::Classic)
         for (QChar letter : nextRackOf(other, at)) takeTile(letter, other);
@@ -143,15 +146,21 @@ std::optional<GcgFailure> Replay::layWord(const GcgTurn& turn)
         const QChar letter = turn.word[at];
         const bool onBoard = tileOnSquare(state, square) != NoTile;
         if (letter == u'.') {
-            if (!onBoard) return GcgFailure{turn.line, reason("a \".\" stands for an empty square")};
+            if (!onBoard)
+                return GcgFailure{turn.line,
+                                  reason(QT_TRANSLATE_NOOP("GcgReplay", "a \".\" stands for an empty square"))};
             continue;
         }
-        if (onBoard) return GcgFailure{turn.line, reason("a tile is laid on a square that holds one")};
+        if (onBoard)
+            return GcgFailure{turn.line,
+                              reason(QT_TRANSLATE_NOOP("GcgReplay", "a tile is laid on a square that holds one"))};
         const char wanted = letter.isLower() ? BlankLetter : static_cast<char>(letter.unicode());
         int tile = NoTile;
         for (int slot = 1; slot <= RackSize && tile == NoTile; ++slot)
-            if (const int held = tileInSlot(state, rack, slot); held != NoTile && TileTable[held].letter == wanted) tile = held;
-        if (tile == NoTile) return GcgFailure{turn.line, reason("the rack cannot make the word")};
+            if (const int held = tileInSlot(state, rack, slot); held != NoTile && TileTable[held].letter == wanted)
+                tile = held;
+        if (tile == NoTile)
+            return GcgFailure{turn.line, reason(QT_TRANSLATE_NOOP("GcgReplay", "the rack cannot make the word"))};
         moveToSquare(state, tile, square);
         if (isBlank(tile)) state.tiles[tile].assignedLetter = static_cast<char>(letter.toUpper().unicode());
     }
@@ -174,7 +183,9 @@ std::optional<GcgFailure> Replay::countWord(const GcgTurn& turn, int player)
     if (tilesLeftUnlocked(game())) return GcgFailure{turn.line, platform.takeLastMessage().simplified()};
     const int points = vorbix::playerOf(game(), player).score - before;
     if (points != turn.score)
-        return GcgFailure{turn.line, reason("the play scores %1 points here, not %2").arg(points).arg(turn.score)};
+        return GcgFailure{turn.line, reason(QT_TRANSLATE_NOOP("GcgReplay", "the play scores %1 points here, not %2"))
+                                         .arg(points)
+                                         .arg(turn.score)};
     return std::nullopt;
 }
 
@@ -185,15 +196,18 @@ std::optional<GcgFailure> Replay::play(std::size_t at, const GcgTurn* next)
     if (turn.kind == GcgTurn::Kind::Withdrawn || turn.kind == GcgTurn::Kind::EndRack) return std::nullopt;
     GameState& state = game();
     const int player = playerOf(turn.nick);
-    if (gameEnded(state)) return GcgFailure{turn.line, reason("the game is over here before this turn")};
+    if (gameEnded(state))
+        return GcgFailure{turn.line, reason(QT_TRANSLATE_NOOP("GcgReplay", "the game is over here before this turn"))};
     if (state.mode == GameMode::Classic && player != state.currentPlayer)
-        return GcgFailure{turn.line, reason("it is the other player's turn")};
+        return GcgFailure{turn.line, reason(QT_TRANSLATE_NOOP("GcgReplay", "it is the other player's turn"))};
     if (std::optional<GcgFailure> bad = prepareRack(at, player)) return bad;
     switch (turn.kind) {
     case GcgTurn::Kind::Play: {
         if (std::optional<GcgFailure> bad = layWord(turn)) return bad;
         if (next && next->kind == GcgTurn::Kind::Withdrawn) {
-            if (state.mode != GameMode::Classic) return GcgFailure{next->line, reason("a play is challenged off only between two players")};
+            if (state.mode != GameMode::Classic)
+                return GcgFailure{next->line, reason(QT_TRANSLATE_NOOP(
+                                                  "GcgReplay", "a play is challenged off only between two players"))};
             takeOffPlay(program, turn.score);
             break;
         }
@@ -201,15 +215,18 @@ std::optional<GcgFailure> Replay::play(std::size_t at, const GcgTurn* next)
         break;
     }
     case GcgTurn::Kind::Pass:
-        if (!program.display.isEnabled(GameCommand::SkipTurn)) return GcgFailure{turn.line, reason("a turn is skipped only in Classic")};
+        if (!program.display.isEnabled(GameCommand::SkipTurn))
+            return GcgFailure{turn.line, reason(QT_TRANSLATE_NOOP("GcgReplay", "a turn is skipped only in Classic"))};
         skipTurn(program);
         break;
     case GcgTurn::Kind::Trade:
-        if (!program.display.isEnabled(GameCommand::TradeLetters)) return GcgFailure{turn.line, reason("no trade is allowed here")};
+        if (!program.display.isEnabled(GameCommand::TradeLetters))
+            return GcgFailure{turn.line, reason(QT_TRANSLATE_NOOP("GcgReplay", "no trade is allowed here"))};
         tradeTiles(program, rackOfCurrentPlayer(state), turn.tiles);
         break;
     case GcgTurn::Kind::Withdrawn:
-    case GcgTurn::Kind::EndRack: break;
+    case GcgTurn::Kind::EndRack:
+        break;
     }
     platform.runPending();
     return std::nullopt;
@@ -222,7 +239,11 @@ std::optional<GcgFailure> Replay::checkEnd(const GcgTurn& last)
         for (const GcgTurn& turn : gcg.turns)
             if (turn.line <= last.line && turn.nick == gcg.players[at].nick) total = turn.total;
         const int score = vorbix::playerOf(game(), static_cast<int>(at) + 1).score;
-        if (score != total) return GcgFailure{last.line, reason("%1 ends with %2 points here, not %3").arg(gcg.players[at].nick).arg(score).arg(total)};
+        if (score != total)
+            return GcgFailure{last.line, reason(QT_TRANSLATE_NOOP("GcgReplay", "%1 ends with %2 points here, not %3"))
+                                             .arg(gcg.players[at].nick)
+                                             .arg(score)
+                                             .arg(total)};
     }
     return std::nullopt;
 }

@@ -20,9 +20,11 @@ MessageAnswer ReplayPlatform::showMessage(const MessageBox& box)
     lastMessage = box.text;
     switch (box.buttons) {
     case MessageButtons::Ok:
-    case MessageButtons::OkCancel: return MessageAnswer::Ok;
+    case MessageButtons::OkCancel:
+        return MessageAnswer::Ok;
     case MessageButtons::YesNo:
-    case MessageButtons::YesNoCancel: break;
+    case MessageButtons::YesNoCancel:
+        break;
     }
     return MessageAnswer::No;
 }

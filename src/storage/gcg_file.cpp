@@ -18,7 +18,10 @@ namespace {
 
 constexpr int MaxLineCharacters = 4096;
 
-QString signedNumber(int value) { return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QString::number(qAbs(value)); }
+QString signedNumber(int value)
+{
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QString::number(qAbs(value));
+}
 
 QString turnLine(const GcgTurn& turn)
 {
@@ -26,11 +29,16 @@ QString turnLine(const GcgTurn& turn)
     const QString tail = signedNumber(turn.score) + QLatin1Char(' ') + QString::number(turn.total);
     const QString rack = turn.rack + QLatin1Char(' ');
     switch (turn.kind) {
-    case GcgTurn::Kind::Play: return head + rack + gcgPlaceText(turn.place) + QLatin1Char(' ') + turn.word + QLatin1Char(' ') + tail;
-    case GcgTurn::Kind::Trade: return head + rack + QLatin1Char('-') + turn.tiles + QLatin1Char(' ') + tail;
-    case GcgTurn::Kind::Pass: return head + rack + QStringLiteral("- ") + tail;
-    case GcgTurn::Kind::Withdrawn: return head + rack + QStringLiteral("-- ") + tail;
-    case GcgTurn::Kind::EndRack: return head + QLatin1Char('(') + turn.tiles + QStringLiteral(") ") + tail;
+    case GcgTurn::Kind::Play:
+        return head + rack + gcgPlaceText(turn.place) + QLatin1Char(' ') + turn.word + QLatin1Char(' ') + tail;
+    case GcgTurn::Kind::Trade:
+        return head + rack + QLatin1Char('-') + turn.tiles + QLatin1Char(' ') + tail;
+    case GcgTurn::Kind::Pass:
+        return head + rack + QStringLiteral("- ") + tail;
+    case GcgTurn::Kind::Withdrawn:
+        return head + rack + QStringLiteral("-- ") + tail;
+    case GcgTurn::Kind::EndRack:
+        return head + QLatin1Char('(') + turn.tiles + QStringLiteral(") ") + tail;
     }
     return head;
 }
@@ -91,7 +99,7 @@ bool wordFits(const QString& word, const GcgPlace& place)
 std::optional<GcgFailure> Reader::readLine(int number, const QString& line)
 {
     lineNumber = number;
-    if (line.size() > MaxLineCharacters) return failure("the line is too long");
+    if (line.size() > MaxLineCharacters) return failure(QT_TRANSLATE_NOOP("GcgFile", "the line is too long"));
     const QString text = line.trimmed();
     if (text.isEmpty()) return std::nullopt;
     if (text.startsWith(QLatin1Char('#'))) {
@@ -99,9 +107,10 @@ std::optional<GcgFailure> Reader::readLine(int number, const QString& line)
         const QString name = text.mid(1, space < 0 ? -1 : space - 1);
         return readPragma(name, space < 0 ? QString() : text.mid(space + 1).trimmed());
     }
-    if (!text.startsWith(QLatin1Char('>'))) return failure("the line is neither a pragma nor a turn");
+    if (!text.startsWith(QLatin1Char('>')))
+        return failure(QT_TRANSLATE_NOOP("GcgFile", "the line is neither a pragma nor a turn"));
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 0) return failure("the turn has no colon after the player");
+    if (colon < 0) return failure(QT_TRANSLATE_NOOP("GcgFile", "the turn has no colon after the player"));
     const QStringList fields = text.mid(colon + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return readTurn(text.mid(1, colon - 1), fields);
 }
@@ -110,17 +119,21 @@ std::optional<GcgFailure> Reader::readPragma(const QString& name, const QString&
 {
     if (name == QLatin1String("player1") || name == QLatin1String("player2")) {
         const std::size_t index = name.back() == u'1' ? 0 : 1;
-        if (turnsBegun || game.players.size() != index) return failure("the players are not named first, in order");
+        if (turnsBegun || game.players.size() != index)
+            return failure(QT_TRANSLATE_NOOP("GcgFile", "the players are not named first, in order"));
         static const QRegularExpression blank(QStringLiteral("\\s"));
         const QString nick = value.section(blank, 0, 0);
-        if (nick.isEmpty() || nick.contains(QLatin1Char(':'))) return failure("the player has no nickname");
-        if (index == 1 && nick == game.players[0].nick) return failure("both players have the same nickname");
+        if (nick.isEmpty() || nick.contains(QLatin1Char(':')))
+            return failure(QT_TRANSLATE_NOOP("GcgFile", "the player has no nickname"));
+        if (index == 1 && nick == game.players[0].nick)
+            return failure(QT_TRANSLATE_NOOP("GcgFile", "both players have the same nickname"));
         game.players.push_back({nick, value.mid(nick.size()).trimmed()});
     } else if (name == QLatin1String("note")) {
-        if (game.turns.empty()) return failure("a note comes before any turn");
+        if (game.turns.empty()) return failure(QT_TRANSLATE_NOOP("GcgFile", "a note comes before any turn"));
         game.turns.back().notes.append(value);
     } else if (name == QLatin1String("character-encoding")) {
-        if (value.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0) return failure("the file is not in UTF-8");
+        if (value.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+            return failure(QT_TRANSLATE_NOOP("GcgFile", "the file is not in UTF-8"));
     } else if (name == QLatin1String("lexicon")) {
         game.lexicon = value;
     } else if (name == QLatin1String("vorbix-mode")) {
@@ -143,10 +156,11 @@ std::optional<GcgFailure> Reader::readTurn(const QString& nick, const QStringLis
     turn.nick = nick;
     turn.line = lineNumber;
     const auto known = [&](const GcgPlayer& player) { return player.nick == nick; };
-    if (std::none_of(game.players.begin(), game.players.end(), known)) return failure("the player is not named by a #player line");
+    if (std::none_of(game.players.begin(), game.players.end(), known))
+        return failure(QT_TRANSLATE_NOOP("GcgFile", "the player is not named by a #player line"));
     if (std::optional<GcgFailure> bad = readMove(turn, fields)) return bad;
     if (!game.turns.empty() && game.turns.back().kind == GcgTurn::Kind::EndRack && turn.kind != GcgTurn::Kind::EndRack)
-        return failure("a turn follows the end of the game");
+        return failure(QT_TRANSLATE_NOOP("GcgFile", "a turn follows the end of the game"));
     if (std::optional<GcgFailure> bad = checkTotal(turn)) return bad;
     game.turns.push_back(std::move(turn));
     return std::nullopt;
@@ -154,42 +168,48 @@ std::optional<GcgFailure> Reader::readTurn(const QString& nick, const QStringLis
 
 std::optional<GcgFailure> Reader::readMove(GcgTurn& turn, const QStringList& fields)
 {
-    if (fields.size() < 3) return failure("the turn has too few fields");
+    if (fields.size() < 3) return failure(QT_TRANSLATE_NOOP("GcgFile", "the turn has too few fields"));
     const std::optional<int> score = signedValue(fields[fields.size() - 2], true);
     const std::optional<int> total = signedValue(fields.back(), false);
-    if (!score || !total) return failure("the score or the total is not a number");
+    if (!score || !total) return failure(QT_TRANSLATE_NOOP("GcgFile", "the score or the total is not a number"));
     turn.score = *score;
     turn.total = *total;
     const QStringList move = fields.mid(0, fields.size() - 2);
     if (move.size() == 1 && move[0].startsWith(QLatin1Char('(')) && move[0].endsWith(QLatin1Char(')'))) {
         turn.kind = GcgTurn::Kind::EndRack;
         turn.tiles = move[0].mid(1, move[0].size() - 2);
-        return tilesPattern().match(turn.tiles).hasMatch() ? std::nullopt : std::optional(failure("the tiles left cannot be read"));
+        return tilesPattern().match(turn.tiles).hasMatch()
+                   ? std::nullopt
+                   : std::optional(failure(QT_TRANSLATE_NOOP("GcgFile", "the tiles left cannot be read")));
     }
     // A rack not known is left out.
     const bool withoutRack = move[0].startsWith(QLatin1Char('-')) || (move.size() == 2 && parseGcgPlace(move[0]));
     turn.rack = withoutRack ? QString() : move[0];
-    if (!rackPattern().match(turn.rack).hasMatch()) return failure("the rack cannot be read");
+    if (!rackPattern().match(turn.rack).hasMatch())
+        return failure(QT_TRANSLATE_NOOP("GcgFile", "the rack cannot be read"));
     const QStringList action = move.mid(withoutRack ? 0 : 1);
     if (action.size() == 2) {
         const std::optional<GcgPlace> place = parseGcgPlace(action[0]);
-        if (!place) return failure("the position is not a square of the board");
-        if (!wordFits(action[1], *place)) return failure("the word does not fit on the board from its position");
+        if (!place) return failure(QT_TRANSLATE_NOOP("GcgFile", "the position is not a square of the board"));
+        if (!wordFits(action[1], *place))
+            return failure(QT_TRANSLATE_NOOP("GcgFile", "the word does not fit on the board from its position"));
         turn.place = *place;
         turn.word = action[1];
         return std::nullopt;
     }
-    if (action.size() != 1 || !action[0].startsWith(QLatin1Char('-'))) return failure("the move cannot be read");
+    if (action.size() != 1 || !action[0].startsWith(QLatin1Char('-')))
+        return failure(QT_TRANSLATE_NOOP("GcgFile", "the move cannot be read"));
     if (action[0] == QLatin1String("-")) {
         turn.kind = GcgTurn::Kind::Pass;
     } else if (action[0] == QLatin1String("--")) {
         turn.kind = GcgTurn::Kind::Withdrawn;
         if (game.turns.empty() || game.turns.back().kind != GcgTurn::Kind::Play || game.turns.back().nick != turn.nick)
-            return failure("a play is taken back that was not played just before");
+            return failure(QT_TRANSLATE_NOOP("GcgFile", "a play is taken back that was not played just before"));
     } else {
         turn.kind = GcgTurn::Kind::Trade;
         turn.tiles = action[0].mid(1);
-        if (!tilesPattern().match(turn.tiles).hasMatch()) return failure("the tiles traded cannot be read");
+        if (!tilesPattern().match(turn.tiles).hasMatch())
+            return failure(QT_TRANSLATE_NOOP("GcgFile", "the tiles traded cannot be read"));
     }
     return std::nullopt;
 }
@@ -199,13 +219,15 @@ std::optional<GcgFailure> Reader::checkTotal(const GcgTurn& turn)
     int before = 0;
     for (const GcgTurn& earlier : game.turns)
         if (earlier.nick == turn.nick) before = earlier.total;
-    if (before + turn.score != turn.total) return failure("the total is not the player's total before plus the score");
+    if (before + turn.score != turn.total)
+        return failure(QT_TRANSLATE_NOOP("GcgFile", "the total is not the player's total before plus the score"));
     return std::nullopt;
 }
 
 std::optional<GcgFailure> Reader::finish(int lastLine) const
 {
-    if (game.players.empty()) return GcgFailure{lastLine, reason("the file names no player")};
+    if (game.players.empty())
+        return GcgFailure{lastLine, reason(QT_TRANSLATE_NOOP("GcgFile", "the file names no player"))};
     return std::nullopt;
 }
 
@@ -239,12 +261,14 @@ std::variant<GcgGame, GcgFailure> parseGcg(const QByteArray& bytes)
         ++number;
         if (number == static_cast<int>(lines.size()) && bytesOfLine.isEmpty()) break;
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString line = decoder.decode(number == 1 && bytesOfLine.startsWith("\xEF\xBB\xBF") ? bytesOfLine.mid(3) : bytesOfLine);
+        QString line =
+            decoder.decode(number == 1 && bytesOfLine.startsWith("\xEF\xBB\xBF") ? bytesOfLine.mid(3) : bytesOfLine);
         if (decoder.hasError() || line.contains(QChar(0)))
-            return GcgFailure{number, reason("the line is not UTF-8 text")};
+            return GcgFailure{number, reason(QT_TRANSLATE_NOOP("GcgFile", "the line is not UTF-8 text"))};
         if (std::optional<GcgFailure> bad = reader.readLine(number, line)) return *bad;
     }
-    if (std::optional<GcgFailure> bad = reader.finish(std::max(1, static_cast<int>(lines.size()) - (bytes.endsWith('\n') ? 1 : 0))))
+    if (std::optional<GcgFailure> bad =
+            reader.finish(std::max(1, static_cast<int>(lines.size()) - (bytes.endsWith('\n') ? 1 : 0))))
         return *bad;
     return std::move(reader.game);
 }
@@ -252,10 +276,12 @@ std::variant<GcgGame, GcgFailure> parseGcg(const QByteArray& bytes)
 std::variant<GcgGame, GcgFailure> readGcg(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return GcgFailure{0, reason("the file cannot be read")};
+    if (!file.open(QIODevice::ReadOnly))
+        return GcgFailure{0, reason(QT_TRANSLATE_NOOP("GcgFile", "the file cannot be read"))};
     const QByteArray bytes = file.read(MaxGcgBytes + 1);
     if (bytes.size() > MaxGcgBytes)
-        return GcgFailure{static_cast<int>(bytes.left(MaxGcgBytes).count('\n')) + 1, reason("the file is larger than 1 MB")};
+        return GcgFailure{static_cast<int>(bytes.left(MaxGcgBytes).count('\n')) + 1,
+                          reason(QT_TRANSLATE_NOOP("GcgFile", "the file is larger than 1 MB"))};
     return parseGcg(bytes);
 }
 

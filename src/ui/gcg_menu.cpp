@@ -26,8 +26,10 @@ QMenu* makeGcgMenu(Program& program, QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("MenuGcg"));
-    addItem(menu, "ActGcgSave", QCoreApplication::translate("MainWindow", "Save as GCG…"), [&program] { exportGame(program); });
-    addItem(menu, "ActGcgOpen", QCoreApplication::translate("MainWindow", "Open GCG…"), [&program] { importGame(program); });
+    addItem(menu, "ActGcgSave", QCoreApplication::translate("MainWindow", "Save as GCG…"),
+            [&program] { exportGame(program); });
+    addItem(menu, "ActGcgOpen", QCoreApplication::translate("MainWindow", "Open GCG…"),
+            [&program] { importGame(program); });
     addItem(menu, "ActGcgContinue", QCoreApplication::translate("MainWindow", "Continue GCG in Training…"),
             [&program] { continueGcgInTraining(program); });
     return menu;

@@ -18,9 +18,9 @@ struct PlaceRow {
 
 // The board names row H column 4 "H4"; GCG names it row 8, column D.
 const PlaceRow PlaceRows[] = {
-    {"A1", false, "1A"},  {"A1", true, "A1"},    {"H8", false, "8H"},   {"H8", true, "H8"},
-    {"H4", false, "8D"},  {"H4", true, "D8"},    {"D8", true, "H4"},    {"O15", false, "15O"},
-    {"A15", true, "O1"},  {"O1", false, "15A"},  {"C12", false, "3L"},  {"L3", true, "C12"},
+    {"A1", false, "1A"}, {"A1", true, "A1"},   {"H8", false, "8H"},  {"H8", true, "H8"},
+    {"H4", false, "8D"}, {"H4", true, "D8"},   {"D8", true, "H4"},   {"O15", false, "15O"},
+    {"A15", true, "O1"}, {"O1", false, "15A"}, {"C12", false, "3L"}, {"L3", true, "C12"},
 };
 
 int boardSquare(const QString& name) { return squareAt(name.front().unicode() - u'A', name.mid(1).toInt() - 1); }
@@ -37,7 +37,8 @@ TEST(GcgPlace, NamesEachSquareAsTheTableSaysBothWays)
 TEST(GcgPlace, EverySquareReadsBackInBothDirections)
 {
     for (int square = 1; square <= SquareCount; ++square)
-        for (const bool down : {false, true}) EXPECT_EQ(parseGcgPlace(gcgPlaceText({square, down})), (GcgPlace{square, down}));
+        for (const bool down : {false, true})
+            EXPECT_EQ(parseGcgPlace(gcgPlaceText({square, down})), (GcgPlace{square, down}));
 }
 
 TEST(GcgPlace, RefusesWhatIsNoSquare)

@@ -108,7 +108,8 @@ TEST(GcgReplay, GamesOfTheComputerGoRoundTheFileUnchanged)
         Program& program = listed.program;
         MatchView view(program);
         program.view = &view;
-        loadGame(program, GameStart{GameMode::Classic, QStringLiteral("One"), QStringLiteral("Two"), 1, ComputerLevel::Beginner});
+        loadGame(program, GameStart{GameMode::Classic, QStringLiteral("One"), QStringLiteral("Two"), 1,
+                                    ComputerLevel::Beginner});
         program.game->computer[1] = ComputerLevel::Club;
         for (int step = 0; step < 3000 && !program.game->gameOver; ++step) listed.platform.advance(1000);
         ASSERT_TRUE(program.game->gameOver);
@@ -120,7 +121,8 @@ TEST(GcgReplay, GamesOfTheComputerGoRoundTheFileUnchanged)
         const auto read = parseGcg(gcgText(*gcg).toUtf8());
         ASSERT_TRUE(std::holds_alternative<GcgGame>(read));
         const auto replayed = replayGcg(program, std::get<GcgGame>(read));
-        ASSERT_TRUE(std::holds_alternative<ReplayedGame>(replayed)) << std::get<GcgFailure>(replayed).reason.toStdString();
+        ASSERT_TRUE(std::holds_alternative<ReplayedGame>(replayed))
+            << std::get<GcgFailure>(replayed).reason.toStdString();
         expectSameGame(std::get<ReplayedGame>(replayed).game, played);
     }
 }
@@ -134,8 +136,8 @@ TEST(GcgReplay, AFileWrittenByHandReplaysToTheScoresOfItsGame)
     const auto read = readGcg(QStringLiteral(VORBIX_TEST_DATA "/known_game.gcg"));
     ASSERT_TRUE(std::holds_alternative<GcgGame>(read)) << std::get<GcgFailure>(read).reason.toStdString();
     const auto replayed = replayGcg(listed.program, std::get<GcgGame>(read));
-    ASSERT_TRUE(std::holds_alternative<ReplayedGame>(replayed)) << std::get<GcgFailure>(replayed).line << ": "
-                                                                << std::get<GcgFailure>(replayed).reason.toStdString();
+    ASSERT_TRUE(std::holds_alternative<ReplayedGame>(replayed))
+        << std::get<GcgFailure>(replayed).line << ": " << std::get<GcgFailure>(replayed).reason.toStdString();
     const ReplayedGame& game = std::get<ReplayedGame>(replayed);
     EXPECT_EQ(game.game.player1.score, 359);
     EXPECT_EQ(game.game.player2.score, 282);
@@ -146,7 +148,8 @@ TEST(GcgReplay, AFileWrittenByHandReplaysToTheScoresOfItsGame)
     EXPECT_EQ(game.game.history[4], QStringLiteral(" 03  Anne : skip the turn."));
     EXPECT_EQ(game.game.history[6], QStringLiteral(" 04  Anne : word challenged, turn lost."));
     EXPECT_EQ(game.played.size(), 34u);
-    EXPECT_EQ(std::count_if(game.review.begin(), game.review.end(), [](const TurnToReview& t) { return t.challenged; }), 1);
+    EXPECT_EQ(std::count_if(game.review.begin(), game.review.end(), [](const TurnToReview& t) { return t.challenged; }),
+              1);
 }
 
 // A word the list lacks is played, and the review marks it.
