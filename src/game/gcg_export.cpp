@@ -87,13 +87,15 @@ std::vector<GcgTurn> linesOf(const PlayedTurn& turn)
     return {line};
 }
 
-// The review's line on each turn of a person, by turn and name, when the game can be reviewed.
+// The review's line on each turn of a person, by turn and name, when the game can be reviewed. The
+// window never waits for the list's graph: without it built, the file goes without the notes.
 std::map<std::pair<int, QString>, QString> reviewNotes(Program& program)
 {
     std::map<std::pair<int, QString>, QString> notes;
     if (program.wordListMissing || !canReview(*program.game) || program.turnsToReview.empty()) return notes;
-    const GameReview review =
-        reviewTurns(*wordGraph(program), program.settings.sevenTileBonus, nullptr, program.turnsToReview);
+    const auto graph = program.waitForWordGraph ? wordGraph(program) : readyWordGraph(program);
+    if (!graph) return notes;
+    const GameReview review = reviewTurns(*graph, program.settings.sevenTileBonus, nullptr, program.turnsToReview);
     for (const ReviewLine& line : review.lines) notes[{line.turn, line.name}] = reviewLineText(line);
     return notes;
 }
