@@ -638,6 +638,194 @@
         </message>
     </context>
     <context>
+        <name>GcgExport</name>
+        <message>
+            <source>Found by %1.</source>
+            <translation>Encontrado por %1.</translation>
+        </message>
+        <message>
+            <source>The turns played before this game was opened are not known: it cannot be written as GCG.</source>
+            <translation>No se conocen las jugadas anteriores a la apertura de esta partida: no puede escribirse en GCG.</translation>
+        </message>
+        <message>
+            <source>Save as GCG</source>
+            <translation>Guardar en GCG</translation>
+        </message>
+    </context>
+    <context>
+        <name>GcgFile</name>
+        <message>
+            <source>the line is too long</source>
+            <translation>la línea es demasiado larga</translation>
+        </message>
+        <message>
+            <source>the line is neither a pragma nor a turn</source>
+            <translation>la línea no es ni una directiva ni una jugada</translation>
+        </message>
+        <message>
+            <source>the turn has no colon after the player</source>
+            <translation>la jugada no tiene dos puntos después del jugador</translation>
+        </message>
+        <message>
+            <source>the players are not named first, in order</source>
+            <translation>los jugadores no se nombran primero, en orden</translation>
+        </message>
+        <message>
+            <source>the player has no nickname</source>
+            <translation>el jugador no tiene apodo</translation>
+        </message>
+        <message>
+            <source>both players have the same nickname</source>
+            <translation>los dos jugadores tienen el mismo apodo</translation>
+        </message>
+        <message>
+            <source>a note comes before any turn</source>
+            <translation>una nota aparece antes de cualquier jugada</translation>
+        </message>
+        <message>
+            <source>the file is not in UTF-8</source>
+            <translation>el archivo no está en UTF-8</translation>
+        </message>
+        <message>
+            <source>the player is not named by a #player line</source>
+            <translation>ninguna línea #player nombra al jugador</translation>
+        </message>
+        <message>
+            <source>a turn follows the end of the game</source>
+            <translation>una jugada sigue al final de la partida</translation>
+        </message>
+        <message>
+            <source>the turn has too few fields</source>
+            <translation>la jugada tiene muy pocos campos</translation>
+        </message>
+        <message>
+            <source>the score or the total is not a number</source>
+            <translation>la puntuación o el total no es un número</translation>
+        </message>
+        <message>
+            <source>the tiles left cannot be read</source>
+            <translation>las fichas restantes no se pueden leer</translation>
+        </message>
+        <message>
+            <source>the rack cannot be read</source>
+            <translation>el atril no se puede leer</translation>
+        </message>
+        <message>
+            <source>the position is not a square of the board</source>
+            <translation>la posición no es una casilla del tablero</translation>
+        </message>
+        <message>
+            <source>the word does not fit on the board from its position</source>
+            <translation>la palabra no cabe en el tablero desde su posición</translation>
+        </message>
+        <message>
+            <source>the move cannot be read</source>
+            <translation>la jugada no se puede leer</translation>
+        </message>
+        <message>
+            <source>a play is taken back that was not played just before</source>
+            <translation>se retira una palabra que no se jugó justo antes</translation>
+        </message>
+        <message>
+            <source>the tiles traded cannot be read</source>
+            <translation>las fichas cambiadas no se pueden leer</translation>
+        </message>
+        <message>
+            <source>the total is not the player's total before plus the score</source>
+            <translation>el total no es el total anterior del jugador más la puntuación</translation>
+        </message>
+        <message>
+            <source>the file names no player</source>
+            <translation>el archivo no nombra a ningún jugador</translation>
+        </message>
+        <message>
+            <source>the line is not UTF-8 text</source>
+            <translation>la línea no es texto UTF-8</translation>
+        </message>
+        <message>
+            <source>the file cannot be read</source>
+            <translation>el archivo no se puede leer</translation>
+        </message>
+        <message>
+            <source>the file is larger than 1 MB</source>
+            <translation>el archivo supera 1 MB</translation>
+        </message>
+    </context>
+    <context>
+        <name>GcgImport</name>
+        <message>
+            <source>%1 cannot be opened: line %2: %3.</source>
+            <translation>No se puede abrir %1: línea %2: %3.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be opened: %2.</source>
+            <translation>No se puede abrir %1: %2.</translation>
+        </message>
+        <message>
+            <source>The file has no turn %1.</source>
+            <translation>El archivo no tiene jugada %1.</translation>
+        </message>
+        <message>
+            <source>it goes on from turn %1 of %2</source>
+            <translation>continúa desde la jugada %1 de %2</translation>
+        </message>
+        <message>
+            <source>Open GCG</source>
+            <translation>Abrir un archivo GCG</translation>
+        </message>
+        <message>
+            <source>From which turn of the file does the game go on in Training?</source>
+            <translation>¿Desde qué jugada del archivo continúa la partida en entrenamiento?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GcgReplay</name>
+        <message>
+            <source>the bag does not hold the tiles of the rack</source>
+            <translation>la bolsa no contiene las fichas del atril</translation>
+        </message>
+        <message>
+            <source>a &quot;.&quot; stands for an empty square</source>
+            <translation>un «.» señala una casilla vacía</translation>
+        </message>
+        <message>
+            <source>a tile is laid on a square that holds one</source>
+            <translation>se coloca una ficha en una casilla ocupada</translation>
+        </message>
+        <message>
+            <source>the rack cannot make the word</source>
+            <translation>el atril no permite formar la palabra</translation>
+        </message>
+        <message>
+            <source>the play scores %1 points here, not %2</source>
+            <translation>la jugada vale aquí %1 puntos, no %2</translation>
+        </message>
+        <message>
+            <source>the game is over here before this turn</source>
+            <translation>la partida ya ha terminado aquí antes de esta jugada</translation>
+        </message>
+        <message>
+            <source>it is the other player's turn</source>
+            <translation>es el turno del otro jugador</translation>
+        </message>
+        <message>
+            <source>a play is challenged off only between two players</source>
+            <translation>una palabra solo se impugna entre dos jugadores</translation>
+        </message>
+        <message>
+            <source>a turn is skipped only in Classic</source>
+            <translation>solo se pasa el turno en modo clásico</translation>
+        </message>
+        <message>
+            <source>no trade is allowed here</source>
+            <translation>aquí no se permite ningún cambio</translation>
+        </message>
+        <message>
+            <source>%1 ends with %2 points here, not %3</source>
+            <translation>%1 termina aquí con %2 puntos, no %3</translation>
+        </message>
+    </context>
+    <context>
         <name>HighScoreListing</name>
         <message>
             <source>Do you really want to delete the high scores in %1 mode ?</source>
@@ -956,6 +1144,22 @@
         <message>
             <source>What the game tells</source>
             <translation>Lo que dice el juego</translation>
+        </message>
+        <message>
+            <source>Games in GCG</source>
+            <translation>Partidas en GCG</translation>
+        </message>
+        <message>
+            <source>Save as GCG…</source>
+            <translation>Guardar en GCG…</translation>
+        </message>
+        <message>
+            <source>Open GCG…</source>
+            <translation>Abrir un archivo GCG…</translation>
+        </message>
+        <message>
+            <source>Continue GCG in Training…</source>
+            <translation>Continuar un archivo GCG en entrenamiento…</translation>
         </message>
     </context>
     <context>

@@ -638,6 +638,194 @@
         </message>
     </context>
     <context>
+        <name>GcgExport</name>
+        <message>
+            <source>Found by %1.</source>
+            <translation>Trouvé par %1.</translation>
+        </message>
+        <message>
+            <source>The turns played before this game was opened are not known: it cannot be written as GCG.</source>
+            <translation>Les coups joués avant l'ouverture de cette partie ne sont pas connus : elle ne peut pas être écrite en GCG.</translation>
+        </message>
+        <message>
+            <source>Save as GCG</source>
+            <translation>Enregistrer en GCG</translation>
+        </message>
+    </context>
+    <context>
+        <name>GcgFile</name>
+        <message>
+            <source>the line is too long</source>
+            <translation>la ligne est trop longue</translation>
+        </message>
+        <message>
+            <source>the line is neither a pragma nor a turn</source>
+            <translation>la ligne n'est ni une directive ni un coup</translation>
+        </message>
+        <message>
+            <source>the turn has no colon after the player</source>
+            <translation>le coup n'a pas de deux-points après le joueur</translation>
+        </message>
+        <message>
+            <source>the players are not named first, in order</source>
+            <translation>les joueurs ne sont pas nommés d'abord, dans l'ordre</translation>
+        </message>
+        <message>
+            <source>the player has no nickname</source>
+            <translation>le joueur n'a pas de pseudonyme</translation>
+        </message>
+        <message>
+            <source>both players have the same nickname</source>
+            <translation>les deux joueurs ont le même pseudonyme</translation>
+        </message>
+        <message>
+            <source>a note comes before any turn</source>
+            <translation>une note précède tout coup</translation>
+        </message>
+        <message>
+            <source>the file is not in UTF-8</source>
+            <translation>le fichier n'est pas en UTF-8</translation>
+        </message>
+        <message>
+            <source>the player is not named by a #player line</source>
+            <translation>le joueur n'est nommé par aucune ligne #player</translation>
+        </message>
+        <message>
+            <source>a turn follows the end of the game</source>
+            <translation>un coup suit la fin de la partie</translation>
+        </message>
+        <message>
+            <source>the turn has too few fields</source>
+            <translation>le coup a trop peu de champs</translation>
+        </message>
+        <message>
+            <source>the score or the total is not a number</source>
+            <translation>le score ou le total n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>the tiles left cannot be read</source>
+            <translation>les lettres restantes sont illisibles</translation>
+        </message>
+        <message>
+            <source>the rack cannot be read</source>
+            <translation>le chevalet est illisible</translation>
+        </message>
+        <message>
+            <source>the position is not a square of the board</source>
+            <translation>la position n'est pas une case de la grille</translation>
+        </message>
+        <message>
+            <source>the word does not fit on the board from its position</source>
+            <translation>le mot dépasse de la grille à partir de sa position</translation>
+        </message>
+        <message>
+            <source>the move cannot be read</source>
+            <translation>le coup est illisible</translation>
+        </message>
+        <message>
+            <source>a play is taken back that was not played just before</source>
+            <translation>un mot est retiré sans avoir été joué juste avant</translation>
+        </message>
+        <message>
+            <source>the tiles traded cannot be read</source>
+            <translation>les lettres échangées sont illisibles</translation>
+        </message>
+        <message>
+            <source>the total is not the player's total before plus the score</source>
+            <translation>le total n'est pas le total précédent du joueur plus le score</translation>
+        </message>
+        <message>
+            <source>the file names no player</source>
+            <translation>le fichier ne nomme aucun joueur</translation>
+        </message>
+        <message>
+            <source>the line is not UTF-8 text</source>
+            <translation>la ligne n'est pas du texte UTF-8</translation>
+        </message>
+        <message>
+            <source>the file cannot be read</source>
+            <translation>le fichier ne peut pas être lu</translation>
+        </message>
+        <message>
+            <source>the file is larger than 1 MB</source>
+            <translation>le fichier dépasse 1 Mo</translation>
+        </message>
+    </context>
+    <context>
+        <name>GcgImport</name>
+        <message>
+            <source>%1 cannot be opened: line %2: %3.</source>
+            <translation>%1 ne peut pas être ouvert : ligne %2 : %3.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be opened: %2.</source>
+            <translation>%1 ne peut pas être ouvert : %2.</translation>
+        </message>
+        <message>
+            <source>The file has no turn %1.</source>
+            <translation>Le fichier n'a pas de coup %1.</translation>
+        </message>
+        <message>
+            <source>it goes on from turn %1 of %2</source>
+            <translation>elle reprend au coup %1 de %2</translation>
+        </message>
+        <message>
+            <source>Open GCG</source>
+            <translation>Ouvrir un fichier GCG</translation>
+        </message>
+        <message>
+            <source>From which turn of the file does the game go on in Training?</source>
+            <translation>À partir de quel coup du fichier la partie continue-t-elle en entraînement ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GcgReplay</name>
+        <message>
+            <source>the bag does not hold the tiles of the rack</source>
+            <translation>le sac ne contient pas les lettres du chevalet</translation>
+        </message>
+        <message>
+            <source>a &quot;.&quot; stands for an empty square</source>
+            <translation>un « . » désigne une case vide</translation>
+        </message>
+        <message>
+            <source>a tile is laid on a square that holds one</source>
+            <translation>une lettre est posée sur une case occupée</translation>
+        </message>
+        <message>
+            <source>the rack cannot make the word</source>
+            <translation>le chevalet ne permet pas de former le mot</translation>
+        </message>
+        <message>
+            <source>the play scores %1 points here, not %2</source>
+            <translation>le coup rapporte ici %1 points, et non %2</translation>
+        </message>
+        <message>
+            <source>the game is over here before this turn</source>
+            <translation>la partie est déjà finie ici avant ce coup</translation>
+        </message>
+        <message>
+            <source>it is the other player's turn</source>
+            <translation>c'est au tour de l'autre joueur</translation>
+        </message>
+        <message>
+            <source>a play is challenged off only between two players</source>
+            <translation>un mot n'est contesté qu'entre deux joueurs</translation>
+        </message>
+        <message>
+            <source>a turn is skipped only in Classic</source>
+            <translation>on ne passe son tour qu'en mode classique</translation>
+        </message>
+        <message>
+            <source>no trade is allowed here</source>
+            <translation>aucun échange n'est permis ici</translation>
+        </message>
+        <message>
+            <source>%1 ends with %2 points here, not %3</source>
+            <translation>%1 termine ici avec %2 points, et non %3</translation>
+        </message>
+    </context>
+    <context>
         <name>HighScoreListing</name>
         <message>
             <source>Do you really want to delete the high scores in %1 mode ?</source>
@@ -956,6 +1144,22 @@
         <message>
             <source>What the game tells</source>
             <translation>Ce que dit le jeu</translation>
+        </message>
+        <message>
+            <source>Games in GCG</source>
+            <translation>Parties en GCG</translation>
+        </message>
+        <message>
+            <source>Save as GCG…</source>
+            <translation>Enregistrer en GCG…</translation>
+        </message>
+        <message>
+            <source>Open GCG…</source>
+            <translation>Ouvrir un fichier GCG…</translation>
+        </message>
+        <message>
+            <source>Continue GCG in Training…</source>
+            <translation>Continuer un fichier GCG en entraînement…</translation>
         </message>
     </context>
     <context>

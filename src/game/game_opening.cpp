@@ -77,6 +77,8 @@ void loadGame(Program& program, const GameStart& start)
     ++program.gameSerial;
     program.game = newGameState(start.mode, start.name1, start.name2, start.currentPlayer);
     program.turnsToReview.clear();
+    program.playedTurns.clear();
+    program.playedTurnsKnown = true;
     program.reviewOpening.reset();
     if (start.mode == GameMode::Classic && start.computer) {
         program.game->computer[ComputerPlayer] = availableLevel(program, *start.computer);

@@ -81,16 +81,6 @@ QStringList summaries(const std::vector<ReviewLine>& lines)
     return each;
 }
 
-// The tiles on the board not yet committed, as the engine lays them.
-std::vector<engine::Placement> laidThisTurn(const GameState& game)
-{
-    std::vector<engine::Placement> laid;
-    for (int square = 1; square <= SquareCount; ++square)
-        if (const int tile = tileOnSquare(game, square); tile != NoTile && !game.tiles[tile].locked)
-            laid.push_back({square, letterOf(game, tile), isBlank(tile)});
-    return laid;
-}
-
 QString openingNote(const ReviewOpening& opening)
 {
     return QCoreApplication::translate("GameReview", "The review starts at turn %1, where the game was opened: %2.")
@@ -105,12 +95,21 @@ void refuse(Program& program, const QString& text)
 
 }  // namespace
 
+std::vector<engine::Placement> tilesLaidThisTurn(const GameState& game)
+{
+    std::vector<engine::Placement> laid;
+    for (int square = 1; square <= SquareCount; ++square)
+        if (const int tile = tileOnSquare(game, square); tile != NoTile && !game.tiles[tile].locked)
+            laid.push_back({square, letterOf(game, tile), isBlank(tile)});
+    return laid;
+}
+
 std::optional<TurnToReview> turnAboutToBePlayed(const GameState& game)
 {
     if (!whyNoRackIsPlayed(game).isEmpty()) return std::nullopt;
     const engine::Position position = positionToMove(game);
     return TurnToReview{game.turnNumber, playerOf(game, game.currentPlayer).name, position, bagCount(game),
-                        playMade(position, laidThisTurn(game)), false, 0};
+                        playMade(position, tilesLaidThisTurn(game)), false, 0};
 }
 
 void recordTurnToReview(Program& program, TurnToReview turn, TurnKind kind, int points)

@@ -51,6 +51,9 @@ struct ReviewOpening {
     QString reason;
 };
 
+// The tiles on the board not yet committed, as the engine lays them.
+std::vector<engine::Placement> tilesLaidThisTurn(const GameState& game);
+
 // A turn of a person is about to be played: the position he plays from and
 // the tiles he laid; nothing on the computer's turn or once the game is over.
 std::optional<TurnToReview> turnAboutToBePlayed(const GameState& game);

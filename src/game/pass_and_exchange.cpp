@@ -174,6 +174,7 @@ void skipTurn(Program& program)
     const auto step = [&program](auto&& work) { runTrapped(program, PassLocation, work); };
     if (std::optional<TurnToReview> review = turnAboutToBePlayed(*program.game))
         recordTurnToReview(program, std::move(*review), TurnKind::Pass, 0);
+    recordPlayedTurn(program, turnBeingPlayed(*program.game), TurnKind::Pass, 0);
     step([&] { returnTilesToRack(program); });
     step([&] {
         const GameState& game = *program.game;
@@ -201,6 +202,9 @@ void tradeTiles(Program& program, int rack, const QString& letters)
     GameState& game = *program.game;
     if (std::optional<TurnToReview> review = turnAboutToBePlayed(game))
         recordTurnToReview(program, std::move(*review), TurnKind::Trade, 0);
+    PlayedTurn played = turnBeingPlayed(game);
+    played.traded = letters;
+    recordPlayedTurn(program, std::move(played), TurnKind::Trade, 0);
     returnChosenTiles(game, rack, letters);
     const TurnRecord record = game.mode == GameMode::Classic
                                   ? TurnRecord::twoPlayerExchange(game.turnNumber, moverName(game))

@@ -12,6 +12,7 @@
 #include "game/error_report.h"
 #include "game/game_display.h"
 #include "game/game_review.h"
+#include "game/played_turns.h"
 #include "game/take_back.h"
 #include "model/board_theme.h"
 #include "model/game_state.h"
@@ -89,6 +90,10 @@ struct Program {
     ComputerTurn computerTurn;
     // The persons' turns of the game in the main window, for its review.
     std::vector<TurnToReview> turnsToReview;
+    // Every turn of the game in the main window, for its GCG file; not known
+    // for a game opened from a saved file, whose turns before were not kept.
+    std::vector<PlayedTurn> playedTurns;
+    bool playedTurnsKnown = true;
     // What "Take back" returns to, in Training.
     TakeBacks takeBacks;
     // Where the review starts when the game was opened without its turns before.

@@ -113,6 +113,8 @@ void keepReviewOfSavedGame(Program& program, const QByteArray& savedGame)
 void restoreReviewOfOpenedGame(Program& program, const QByteArray& savedGame)
 {
     program.turnsToReview.clear();
+    program.playedTurns.clear();
+    program.playedTurnsKnown = false;
     program.reviewOpening.reset();
     const std::variant<KeptReview, QString> kept = readKeptReview(reviewFilePath(program), savedGame);
     if (const QString* reason = std::get_if<QString>(&kept)) {

@@ -40,6 +40,7 @@ void keepClocks(const GameState& now, GameState& restored)
 void dropReviewedTurns(Program& program, int fromTurn)
 {
     std::erase_if(program.turnsToReview, [fromTurn](const TurnToReview& turn) { return turn.turn >= fromTurn; });
+    std::erase_if(program.playedTurns, [fromTurn](const PlayedTurn& turn) { return turn.turn >= fromTurn; });
 }
 
 void showRestoredGame(Program& program, const TurnStart& start)

@@ -177,7 +177,9 @@ void commitTurn(Program& program, const WordScore& score)
     keepTurnForTakeBack(program);
     const std::optional<QString> best = bestPlayBeforeCommit(program);
     std::optional<TurnToReview> review = turnAboutToBePlayed(*program.game);
+    PlayedTurn played = turnBeingPlayed(*program.game);
     GameState& game = *program.game;
+    const int secondScoreBefore = game.player2.score;
     game.turnClockRunning = false;
     game.unsavedChanges = true;
     program.display.setEnabled(GameCommand::SaveGame, true);
@@ -194,6 +196,9 @@ void commitTurn(Program& program, const WordScore& score)
     program.platform.setBusy(false);
     tellHowThePlayCompared(program, best, score.points());
     if (review) recordTurnToReview(program, std::move(*review), TurnKind::Play, score.points());
+    // In Duplicate the points went to the player who found the play.
+    if (game.mode == GameMode::Duplicate) played.player = game.player2.score != secondScoreBefore ? 2 : 1;
+    recordPlayedTurn(program, std::move(played), TurnKind::Play, score.points());
     refreshView(program);
 }
 

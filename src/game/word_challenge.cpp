@@ -11,6 +11,7 @@
 #include "game/scoreless_end.h"
 #include "game/turn_commit.h"
 #include "game/view_updates.h"
+#include "game/word_scoring.h"
 #include "model/line_break.h"
 #include "model/turn_record.h"
 #include "platform/platform.h"
@@ -51,38 +52,57 @@ void tellLostTurn(Program& program, const Challenge& challenge)
     program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
 }
 
-}  // namespace
-
-std::optional<Challenge> challengePlay(GameState& game, const QStringList& missing)
+// The play is off the board: the turn is lost and the other side's turn follows.
+void loseTurn(Program& program, const Challenge& challenge, PlayedTurn played, int points)
 {
-    if (missing.isEmpty() || !computerChallenges(game)) return std::nullopt;
-    takeBackLaidTiles(game);
-    countTurnPoints(game, 0);
-    return Challenge{missing, TurnRecord::challenged(game.turnNumber, playerOf(game, game.currentPlayer).name).line()};
-}
-
-bool challengedOff(Program& program, const WordScore& score)
-{
-    if (program.wordListMissing) return false;
-    const std::optional<Challenge> challenge = challengePlay(*program.game, unknownWords(program, score));
-    if (!challenge) return false;
     if (std::optional<TurnToReview> review = turnAboutToBePlayed(*program.game))
         recordTurnToReview(program, std::move(*review), TurnKind::Challenged, 0);
+    recordPlayedTurn(program, std::move(played), TurnKind::Challenged, points);
     program.display.tileMark.fill(SquareKind::Plain);
     program.display.lastPlay.clear();
     program.display.setEnabled(GameCommand::CountPoints, false);
     program.display.setEnabled(GameCommand::ReturnTiles, false);
     program.display.setEnabled(GameCommand::SaveGame, true);
     program.game->unsavedChanges = true;
-    addHistoryLine(program, challenge->historyLine);
+    addHistoryLine(program, challenge.historyLine);
     startTurnClockLater(program);
     handOverTurn(program);
     showRackOfCurrentPlayer(program);
     program.platform.setBusy(false);
     refreshView(program);
-    tellLostTurn(program, *challenge);
+    tellLostTurn(program, challenge);
     if (!endIfScoreless(program)) startComputerTurnIfDue(program);
+}
+
+}  // namespace
+
+Challenge withdrawPlay(GameState& game, const QStringList& words)
+{
+    takeBackLaidTiles(game);
+    countTurnPoints(game, 0);
+    return Challenge{words, TurnRecord::challenged(game.turnNumber, playerOf(game, game.currentPlayer).name).line()};
+}
+
+std::optional<Challenge> challengePlay(GameState& game, const QStringList& missing)
+{
+    if (missing.isEmpty() || !computerChallenges(game)) return std::nullopt;
+    return withdrawPlay(game, missing);
+}
+
+bool challengedOff(Program& program, const WordScore& score)
+{
+    if (program.wordListMissing) return false;
+    PlayedTurn played = turnBeingPlayed(*program.game);
+    const std::optional<Challenge> challenge = challengePlay(*program.game, unknownWords(program, score));
+    if (!challenge) return false;
+    loseTurn(program, *challenge, std::move(played), score.points());
     return true;
+}
+
+void takeOffPlay(Program& program, int points)
+{
+    PlayedTurn played = turnBeingPlayed(*program.game);
+    loseTurn(program, withdrawPlay(*program.game, {}), std::move(played), points);
 }
 
 }  // namespace vorbix

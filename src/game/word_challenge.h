@@ -25,10 +25,16 @@ struct Challenge {
 // it: the tiles of the turn go back to the mover's rack, the turn counts as
 // played and scoreless. Nothing changes for a play that stands. No box.
 std::optional<Challenge> challengePlay(GameState& game, const QStringList& missing);
+// The play laid is taken off as a challenge takes it off, whoever challenged.
+Challenge withdrawPlay(GameState& game, const QStringList& words);
 
 // "Count the points" once the person has confirmed: when the computer
 // challenges the play, the turn is lost and the person told so, the other
 // side's turn follows, and true is returned; else the play is to be committed.
 bool challengedOff(Program& program, const WordScore& score);
+
+// The play laid, which would have scored these points, was challenged off
+// elsewhere, as a game file tells: the turn is lost as after the computer's challenge.
+void takeOffPlay(Program& program, int points);
 
 }  // namespace vorbix

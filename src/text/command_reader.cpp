@@ -22,7 +22,7 @@ namespace vorbix {
 namespace {
 
 // How a verb reads its arguments.
-enum class Arguments { None, New, SlotSquare, SquareSlot, SlotSlot, Mode, Word, Text, Option, Seconds, Plays, Play, Theme };
+enum class Arguments { None, New, SlotSquare, SquareSlot, SlotSlot, Mode, Word, Text, Option, Seconds, Plays, Play, Theme, FileTurn };
 
 struct VerbRow {
     const char* name;
@@ -34,7 +34,7 @@ struct VerbRow {
     const char* help;
 };
 
-constexpr std::array<VerbRow, 33> Verbs{{
+constexpr std::array<VerbRow, 36> Verbs{{
     {"new", Verb::New, Arguments::New, "new training NAME | new classic NAME1 NAME2 | new duplicate NAME1 NAME2",
      "starts a game; new classic NAME --computer LEVEL plays the computer"},
     {"board", Verb::Board, Arguments::None, "board", "prints the board, row A first, . for an empty square"},
@@ -71,6 +71,10 @@ constexpr std::array<VerbRow, 33> Verbs{{
     {"undo", Verb::Undo, Arguments::None, "undo", "Take back: the last turn of a Training game, again and again"},
     {"theme", Verb::Theme, Arguments::Theme, "theme [classic | high-contrast | marked]",
      "chooses the look of the board for good in vorbix.ini; alone, prints the one chosen"},
+    {"export", Verb::Export, Arguments::Text, "export FILE", "Save as GCG: writes the game into a GCG file"},
+    {"import", Verb::Import, Arguments::Text, "import FILE", "Open GCG: replays a GCG file in place of the game"},
+    {"continue", Verb::Continue, Arguments::FileTurn, "continue FILE TURN",
+     "Continue GCG in Training: the game of a GCG file goes on in Training from that turn"},
 }};
 
 // What a setting accepts from the text; the options window's own steps judge the rest.
@@ -423,6 +427,14 @@ Parsed argumentsOf(const VerbRow& row, const QStringList& arguments)
         command.second = arguments.size() == 2 ? 1 : 0;
         return command;
     }
+    case Arguments::FileTurn: {
+        if (auto error = expect(2)) return *error;
+        const std::optional<int> turn = numberOf(arguments[1]);
+        if (!turn || *turn < 1) return ReadError{quoted(arguments[1]) + QStringLiteral(" is not a turn (1 or more)")};
+        command.texts = {arguments[0]};
+        command.first = *turn;
+        return command;
+    }
     }
     return command;
 }
@@ -525,6 +537,7 @@ QString printCommand(const Command& command)
         if (command.second == 1) words << ByValue;
         break;
     case Arguments::Play: words << command.texts << QString::number(command.first) << Directions.value(command.second); break;
+    case Arguments::FileTurn: words << command.texts << QString::number(command.first); break;
     }
     return words.join(QLatin1Char(' '));
 }

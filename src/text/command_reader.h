@@ -55,6 +55,9 @@ enum class Verb {
     Review,
     Undo,
     Theme,
+    Export,
+    Import,
+    Continue,
 };
 
 // The thirteen settings fields, by the names the options take.
@@ -80,11 +83,12 @@ struct Command {
     GameMode mode = GameMode::Training;
     // place: slot, square; take: square, slot; slot: from, to; tick: seconds;
     // option: the number of a numeric field, or minutes and seconds of a reminder;
-    // top: how many plays, second 1: by value; play: the square, then 0 across or 1 down.
+    // top: how many plays, second 1: by value; play: the square, then 0 across or 1 down;
+    // continue: the turn.
     int first = 0;
     int second = 0;
     // new: the names; lookup, play: the word; find: the text; option: the value of a name field;
-    // theme: the theme's name, none to print the one chosen.
+    // theme: the theme's name, none to print the one chosen; export, import, continue: the file.
     QStringList texts;
     SettingName setting = SettingName::TrainingName;
     // new classic NAME --computer LEVEL: the computer plays the second player.

@@ -1,5 +1,7 @@
 #include "game/computer_turn.h"
 #include "game/dictionary_lookup.h"
+#include "game/gcg_export.h"
+#include "game/gcg_import.h"
 #include "game/high_score_listing.h"
 #include "game/history.h"
 #include "game/move_validation.h"
@@ -88,6 +90,9 @@ void TextSession::execute(const Command& command)
     case Verb::Remaining: gameCommand(GameCommand::RemainingLetters, showBagLetters); return;
     case Verb::Save: gameCommand(GameCommand::SaveGame, saveCommand); return;
     case Verb::Open: openGame(program); return;
+    case Verb::Export: exportGameTo(program, command.texts.value(0)); return;
+    case Verb::Import: importGameFrom(program, command.texts.value(0)); return;
+    case Verb::Continue: continueInTrainingFrom(program, command.texts.value(0), command.first); return;
     case Verb::Delete: deleteSavedGame(program); return;
     case Verb::Print: printHistory(program); return;
     case Verb::History: print(game.history); return;

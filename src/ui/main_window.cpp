@@ -36,6 +36,7 @@
 #include "ui/diagnostics_panel.h"
 #include "ui/fitted_font.h"
 #include "ui/focus_sink.h"
+#include "ui/gcg_menu.h"
 #include "ui/history_window.h"
 #include "ui/options_window.h"
 #include "ui/play_area.h"
@@ -335,6 +336,9 @@ void MainWindow::buildTools()
     QPushButton* remove = addIcon("CmdSupp", "edit-delete", "delete-game",
                                   QCoreApplication::translate("MainWindow", "Delete"), {11040, 6660});
     connect(remove, &QPushButton::clicked, this, [this] { deleteSavedGame(program); });
+    // Under "Delete": the games in GCG, written for and read from other programs.
+    addIcon("CmdGcg", "", "gcg", QCoreApplication::translate("MainWindow", "Games in GCG"), {11040, 7170})
+        ->setMenu(makeGcgMenu(program, this));
     QPushButton* options = addIcon("CmdOp", "preferences-system", "options",
                                    QCoreApplication::translate("MainWindow", "Options"), {8820, 7500});
     connect(options, &QPushButton::clicked, this, [this] { showOptionsWindow(program, this); });
