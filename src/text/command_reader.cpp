@@ -21,7 +21,22 @@ namespace vorbix {
 namespace {
 
 // How a verb reads its arguments.
-enum class Arguments { None, New, SlotSquare, SquareSlot, SlotSlot, Mode, Word, Text, Option, Seconds, Plays, Play };
+enum class Arguments {
+    None,
+    New,
+    SlotSquare,
+    SquareSlot,
+    SlotSlot,
+    Mode,
+    Word,
+    Text,
+    Option,
+    Seconds,
+    Plays,
+    Play,
+    Reset,
+    Files
+};
 
 struct VerbRow {
     const char* name;
@@ -33,7 +48,7 @@ struct VerbRow {
     const char* help;
 };
 
-constexpr std::array<VerbRow, 32> Verbs{{
+constexpr std::array<VerbRow, 34> Verbs{{
     {"new", Verb::New, Arguments::New, "new training NAME | new classic NAME1 NAME2 | new duplicate NAME1 NAME2",
      "starts a game; new classic NAME --computer LEVEL plays the computer"},
     {"board", Verb::Board, Arguments::None, "board", "prints the board, row A first, . for an empty square"},
@@ -68,6 +83,10 @@ constexpr std::array<VerbRow, 32> Verbs{{
     {"unseen", Verb::Unseen, Arguments::None, "unseen", "lists the tiles the player to move cannot see"},
     {"review", Verb::Review, Arguments::None, "review", "each turn of the persons beside the best play, and the summary"},
     {"undo", Verb::Undo, Arguments::None, "undo", "Take back: the last turn of a Training game, again and again"},
+    {"stats", Verb::Stats, Arguments::Reset, "stats | stats reset",
+     "prints the statistics of the finished games; stats reset forgets them, after a question"},
+    {"analyse", Verb::Analyse, Arguments::Files, "analyse [--csv] FILE...",
+     "reviews saved games and prints, for each and in total, the points lost, best plays and worvanes"},
 }};
 
 // What a setting accepts from the text; the options window's own steps judge the rest.
@@ -284,6 +303,8 @@ Parsed playedWord(Command command, const QStringList& arguments)
 }
 
 const QString ComputerOption = QStringLiteral("--computer");
+const QString ResetWord = QStringLiteral("reset");
+const QString CsvOption = QStringLiteral("--csv");
 // top N value: the plays by value rather than by points.
 const QString ByValue = QStringLiteral("value");
 
@@ -399,6 +420,19 @@ Parsed argumentsOf(const VerbRow& row, const QStringList& arguments)
     case Arguments::Play:
         if (auto error = expect(3)) return *error;
         return playedWord(command, arguments);
+    case Arguments::Reset:
+        if (arguments.size() > 1) return wrongCount(row, arguments.size(), 1);
+        if (arguments.size() == 1 && arguments[0].toLower() != ResetWord)
+            return ReadError{quoted(arguments[0]) + QStringLiteral(" is not \"reset\": stats reset forgets the statistics")};
+        command.first = arguments.size();
+        return command;
+    case Arguments::Files: {
+        const bool csv = !arguments.isEmpty() && arguments[0] == CsvOption;
+        command.texts = arguments.mid(csv ? 1 : 0);
+        if (command.texts.isEmpty()) return wrongCount(row, 0, 1);
+        command.first = csv ? 1 : 0;
+        return command;
+    }
     case Arguments::Plays: {
         if (arguments.size() != 2)
             if (auto error = expect(1)) return *error;
@@ -511,6 +545,13 @@ QString printCommand(const Command& command)
         if (command.second == 1) words << ByValue;
         break;
     case Arguments::Play: words << command.texts << QString::number(command.first) << Directions.value(command.second); break;
+    case Arguments::Reset:
+        if (command.first == 1) words << ResetWord;
+        break;
+    case Arguments::Files:
+        if (command.first == 1) words << CsvOption;
+        words << command.texts;
+        break;
     }
     return words.join(QLatin1Char(' '));
 }

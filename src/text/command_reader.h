@@ -54,6 +54,8 @@ enum class Verb {
     Unseen,
     Review,
     Undo,
+    Stats,
+    Analyse,
 };
 
 // The thirteen settings fields, by the names the options take.
@@ -79,10 +81,12 @@ struct Command {
     GameMode mode = GameMode::Training;
     // place: slot, square; take: square, slot; slot: from, to; tick: seconds;
     // option: the number of a numeric field, or minutes and seconds of a reminder;
-    // top: how many plays, second 1: by value; play: the square, then 0 across or 1 down.
+    // top: how many plays, second 1: by value; play: the square, then 0 across or 1 down;
+    // stats: 1 to reset; analyse: 1 for comma-separated values.
     int first = 0;
     int second = 0;
-    // new: the names; lookup, play: the word; find: the text; option: the value of a name field.
+    // new: the names; lookup, play: the word; find: the text; option: the value of a name field;
+    // analyse: the files.
     QStringList texts;
     SettingName setting = SettingName::TrainingName;
     // new classic NAME --computer LEVEL: the computer plays the second player.

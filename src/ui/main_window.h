@@ -19,6 +19,7 @@ namespace vorbix {
 class DiagnosticsPanel;
 class FocusSink;
 class PlayArea;
+class StatisticsWindow;
 class UnseenTilesWindow;
 struct GameStart;
 struct Program;
@@ -50,6 +51,7 @@ private:
     void buildCommands();
     void buildTools();
     void buildBestPlaysIcon();
+    void buildStatisticsIcon();
     void buildRackCommands();
     void buildZoomKeys();
     void recordLayout();
@@ -78,6 +80,7 @@ private:
     std::array<QPushButton*, GameCommandCount> commands{};
     QPushButton* takeBackButton = nullptr;
     QPointer<UnseenTilesWindow> unseenWindow;
+    QPointer<StatisticsWindow> statisticsWindow;
 
     // A control as the layout at 100 % places it.
     struct Placed {
