@@ -89,10 +89,9 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("group");
-        QTest::addColumn<QString>("average");
-        QTest::newRow("en") << "en" << "Statistics" << "Against the computer, Club" << "332.5";
-        QTest::newRow("fr") << "fr" << "Statistiques" << "Contre l'ordinateur, Club" << "332,5";
-        QTest::newRow("es") << "es" << "Estadísticas" << "Contra el ordenador, Club" << "332,5";
+        QTest::newRow("en") << "en" << "Statistics" << "Against the computer, Club";
+        QTest::newRow("fr") << "fr" << "Statistiques" << "Contre l'ordinateur, Club";
+        QTest::newRow("es") << "es" << "Estadísticas" << "Contra el ordenador, Club";
     }
 
     void theTableAndBothLinesAreDrawnInEachLanguage()
@@ -100,7 +99,6 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, group);
-        QFETCH(QString, average);
         QVERIFY(useInterfaceLanguage(language));
         QWidget* statistics = openStatistics();
         QVERIFY(statistics && statistics->isVisible());
@@ -112,7 +110,8 @@ private slots:
         QCOMPARE(table->item(1, 2)->text(), QStringLiteral("2"));
         QCOMPARE(table->item(1, 3)->text(), QStringLiteral("2"));
         QCOMPARE(table->item(2, 1)->text(), QStringLiteral("12"));
-        QCOMPARE(table->item(2, 5)->text(), average);
+        // The system's decimal separator, whatever the language: the tests run in the C locale.
+        QCOMPARE(table->item(2, 5)->text(), QStringLiteral("332.5"));
         QCOMPARE(table->item(2, 8)->text(), QStringLiteral("3"));
         const QImage chart = statistics->findChild<QChartView*>(QStringLiteral("ChtStatistics"))->grab().toImage();
         QVERIFY2(pixelsOf(chart, ScoreColour) > 300, "the score's line");
@@ -134,7 +133,8 @@ private slots:
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0"));
         const QImage chart = statistics->findChild<QChartView*>(QStringLiteral("ChtStatistics"))->grab().toImage();
-        QCOMPARE(pixelsOf(chart, ScoreColour), 0);
+        // The legend's mark alone: no line.
+        QVERIFY(pixelsOf(chart, ScoreColour) < 100);
     }
 };
 
