@@ -363,11 +363,11 @@ void MainWindow::buildBestPlaysIcon()
     connect(bestPlays, &QPushButton::clicked, this, [this] { openBestPlaysWindow(program); });
 }
 
-// "Statistics", the fourth icon of the Games group: the record of the games finished.
+// "Statistics", in the Games group's second row under "Delete": the record of the games finished.
 void MainWindow::buildStatisticsIcon()
 {
     QPushButton* statistics = addIcon("CmdStatistics", "", "statistics",
-                                      QCoreApplication::translate("MainWindow", "Statistics…"), {11580, 6660});
+                                      QCoreApplication::translate("MainWindow", "Statistics…"), {11040, 7170});
     connect(statistics, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         if (!statisticsWindow) statisticsWindow = new StatisticsWindow(program, this);

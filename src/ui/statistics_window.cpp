@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -54,7 +55,7 @@ StatisticsWindow::StatisticsWindow(Program& program, QWidget* owner) : QWidget(o
     setWindowTitle(QCoreApplication::translate("StatisticsWindow", "Statistics"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildLayout();
-    resize(780, 620);
+    resize(920, 640);
 }
 
 void StatisticsWindow::buildLayout()
@@ -63,6 +64,7 @@ void StatisticsWindow::buildLayout()
     table->setObjectName(QStringLiteral("LstStatistics"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
     table->verticalHeader()->hide();
     chartView = new QChartView(new QChart, this);
     chartView->setObjectName(QStringLiteral("ChtStatistics"));
@@ -109,6 +111,9 @@ void StatisticsWindow::showTable(const std::vector<FinishedGame>& games)
         }
     }
     table->resizeColumnsToContents();
+    // Every column in sight: the window widens to the table rather than scroll it.
+    table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                           table->verticalScrollBar()->sizeHint().width());
 }
 
 // The score on the left axis, the share of best plays found on the right, by game number.
@@ -135,7 +140,8 @@ void StatisticsWindow::showChart(const std::vector<FinishedGame>& games)
     chart->addAxis(gamesAxis, Qt::AlignBottom);
     QValueAxis* pointsAxis = axis(QCoreApplication::translate("StatisticsWindow", "Points"), (highest + 99) / 100 * 100);
     chart->addAxis(pointsAxis, Qt::AlignLeft);
-    QValueAxis* shareAxis = axis(QCoreApplication::translate("StatisticsWindow", "Best plays found (%)"), 100);
+    // The legend names the line; a short title leaves the axis its room in every language.
+    QValueAxis* shareAxis = axis(QStringLiteral("%"), 100);
     chart->addAxis(shareAxis, Qt::AlignRight);
     scores->attachAxis(gamesAxis);
     scores->attachAxis(pointsAxis);
