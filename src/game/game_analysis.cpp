@@ -19,7 +19,6 @@ namespace vorbix {
 
 namespace {
 
-
 AnalysisRow& rowFor(std::vector<AnalysisRow>& rows, const QString& game, const QString& player)
 {
     for (AnalysisRow& row : rows)
@@ -55,8 +54,10 @@ void addUp(AnalysisRow& total, const AnalysisRow& row)
 QStringList worstOf(const std::vector<const ReviewLine*>& lines)
 {
     std::vector<const ReviewLine*> losing;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(losing), [](const ReviewLine* line) { return line->left() > 0; });
-    std::stable_sort(losing.begin(), losing.end(), [](const ReviewLine* a, const ReviewLine* b) { return a->left() > b->left(); });
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(losing),
+                 [](const ReviewLine* line) { return line->left() > 0; });
+    std::stable_sort(losing.begin(), losing.end(),
+                     [](const ReviewLine* a, const ReviewLine* b) { return a->left() > b->left(); });
     QStringList worst;
     for (std::size_t at = 0; at < losing.size() && at < static_cast<std::size_t>(WorstTurnsShown); ++at)
         worst << QStringLiteral("%1 ").arg(losing[at]->turn) + reviewLineText(*losing[at]);
@@ -123,12 +124,15 @@ Analysis analyseSavedGames(Program& program, const QStringList& paths)
 
 QStringList analysisHeadings()
 {
-    static const char* const headings[] = {
-        QT_TRANSLATE_NOOP("GameAnalysis", "Game"),        QT_TRANSLATE_NOOP("GameAnalysis", "Player"),
-        QT_TRANSLATE_NOOP("GameAnalysis", "Turns"),       QT_TRANSLATE_NOOP("GameAnalysis", "Best plays found"),
-        QT_TRANSLATE_NOOP("GameAnalysis", "Points lost"), QT_TRANSLATE_NOOP("GameAnalysis", "Value lost"),
-        QT_TRANSLATE_NOOP("GameAnalysis", "Worvanes played"), QT_TRANSLATE_NOOP("GameAnalysis", "Worvanes missed"),
-        QT_TRANSLATE_NOOP("GameAnalysis", "Worst turns")};
+    static const char* const headings[] = {QT_TRANSLATE_NOOP("GameAnalysis", "Game"),
+                                           QT_TRANSLATE_NOOP("GameAnalysis", "Player"),
+                                           QT_TRANSLATE_NOOP("GameAnalysis", "Turns"),
+                                           QT_TRANSLATE_NOOP("GameAnalysis", "Best plays found"),
+                                           QT_TRANSLATE_NOOP("GameAnalysis", "Points lost"),
+                                           QT_TRANSLATE_NOOP("GameAnalysis", "Value lost"),
+                                           QT_TRANSLATE_NOOP("GameAnalysis", "Worvanes played"),
+                                           QT_TRANSLATE_NOOP("GameAnalysis", "Worvanes missed"),
+                                           QT_TRANSLATE_NOOP("GameAnalysis", "Worst turns")};
     QStringList texts;
     for (const char* heading : headings) texts << QCoreApplication::translate("GameAnalysis", heading);
     return texts;

@@ -21,12 +21,12 @@ namespace vorbix {
 
 namespace {
 
-
 QString statisticsPath(const Program& program) { return dataFilePath(program.directory, StatisticsFileName); }
 
 void tell(Program& program, const QString& text, MessageIcon icon)
 {
-    program.platform.showMessage({text, QCoreApplication::translate("Statistics", "Statistics"), icon, MessageButtons::Ok});
+    program.platform.showMessage(
+        {text, QCoreApplication::translate("Statistics", "Statistics"), icon, MessageButtons::Ok});
 }
 
 std::optional<GameResult> resultOf(const GameState& game)
@@ -79,12 +79,15 @@ bool setDamagedFileAside(Program& program, const StatisticsFailure& failure)
 {
     const std::optional<QString> aside = failure.damaged ? keepAside(program) : std::nullopt;
     if (!aside) {
-        tell(program, QCoreApplication::translate("Statistics", "The statistics file %1 cannot be used: %2.").arg(statisticsPath(program), failure.reason),
+        tell(program,
+             QCoreApplication::translate("Statistics", "The statistics file %1 cannot be used: %2.")
+                 .arg(statisticsPath(program), failure.reason),
              MessageIcon::Error);
         return false;
     }
     tell(program,
-         QCoreApplication::translate("Statistics", "The statistics file %1 is damaged (%2). It was kept as %3, and the statistics start anew.")
+         QCoreApplication::translate(
+             "Statistics", "The statistics file %1 is damaged (%2). It was kept as %3, and the statistics start anew.")
              .arg(StatisticsFileName, failure.reason, QFileInfo(*aside).fileName()),
          MessageIcon::Warning);
     return true;
@@ -106,7 +109,8 @@ QString groupName(int group)
     if (group == 0) return shownModeName(GameMode::Training);
     if (group == 1) return QCoreApplication::translate("Statistics", "Classic, two players");
     if (group < 2 + static_cast<int>(ComputerLevels.size()))
-        return QCoreApplication::translate("Statistics", "Against the computer, %1").arg(shownLevelName(ComputerLevels[static_cast<std::size_t>(group - 2)]));
+        return QCoreApplication::translate("Statistics", "Against the computer, %1")
+            .arg(shownLevelName(ComputerLevels[static_cast<std::size_t>(group - 2)]));
     return shownModeName(GameMode::Duplicate);
 }
 
@@ -182,7 +186,9 @@ void recordGameInStatistics(Program& program)
     else if (failure && failure->damaged)
         return;
     if (failure)
-        tell(program, QCoreApplication::translate("Statistics", "The game cannot be added to the statistics file %1: %2.").arg(statisticsPath(program), failure->reason),
+        tell(program,
+             QCoreApplication::translate("Statistics", "The game cannot be added to the statistics file %1: %2.")
+                 .arg(statisticsPath(program), failure->reason),
              MessageIcon::Error);
 }
 
@@ -196,15 +202,18 @@ std::optional<std::vector<FinishedGame>> readStatistics(Program& program)
 
 bool resetStatistics(Program& program)
 {
-    const QString question = QCoreApplication::translate("Statistics", "Every finished game recorded in the statistics will be forgotten. Reset statistics?");
-    if (program.platform.showMessage({question, QCoreApplication::translate("Statistics", "Reset statistics"), MessageIcon::Question,
-                                      MessageButtons::YesNo, 1}) != MessageAnswer::Yes)
+    const QString question = QCoreApplication::translate(
+        "Statistics", "Every finished game recorded in the statistics will be forgotten. Reset statistics?");
+    if (program.platform.showMessage({question, QCoreApplication::translate("Statistics", "Reset statistics"),
+                                      MessageIcon::Question, MessageButtons::YesNo, 1}) != MessageAnswer::Yes)
         return false;
     std::optional<StatisticsFailure> failure = clearFinishedGames(statisticsPath(program));
     if (failure && failure->damaged && setDamagedFileAside(program, *failure)) return true;
     if (failure) {
         if (!failure->damaged)
-            tell(program, QCoreApplication::translate("Statistics", "The statistics file %1 cannot be used: %2.").arg(statisticsPath(program), failure->reason),
+            tell(program,
+                 QCoreApplication::translate("Statistics", "The statistics file %1 cannot be used: %2.")
+                     .arg(statisticsPath(program), failure->reason),
                  MessageIcon::Error);
         return false;
     }
@@ -230,11 +239,11 @@ std::vector<StatisticsRow> statisticsTable(const std::vector<FinishedGame>& game
 QStringList statisticsHeadings()
 {
     static const char* const headings[] = {
-        QT_TRANSLATE_NOOP("Statistics", "Games"),         QT_TRANSLATE_NOOP("Statistics", "Played"),
-        QT_TRANSLATE_NOOP("Statistics", "Won"),           QT_TRANSLATE_NOOP("Statistics", "Lost"),
-        QT_TRANSLATE_NOOP("Statistics", "Drawn"),         QT_TRANSLATE_NOOP("Statistics", "Average score"),
-        QT_TRANSLATE_NOOP("Statistics", "Best score"),    QT_TRANSLATE_NOOP("Statistics", "Points per turn"),
-        QT_TRANSLATE_NOOP("Statistics", "Worvanes"),      QT_TRANSLATE_NOOP("Statistics", "Best plays found")};
+        QT_TRANSLATE_NOOP("Statistics", "Games"),      QT_TRANSLATE_NOOP("Statistics", "Played"),
+        QT_TRANSLATE_NOOP("Statistics", "Won"),        QT_TRANSLATE_NOOP("Statistics", "Lost"),
+        QT_TRANSLATE_NOOP("Statistics", "Drawn"),      QT_TRANSLATE_NOOP("Statistics", "Average score"),
+        QT_TRANSLATE_NOOP("Statistics", "Best score"), QT_TRANSLATE_NOOP("Statistics", "Points per turn"),
+        QT_TRANSLATE_NOOP("Statistics", "Worvanes"),   QT_TRANSLATE_NOOP("Statistics", "Best plays found")};
     QStringList texts;
     for (const char* heading : headings) texts << QCoreApplication::translate("Statistics", heading);
     return texts;

@@ -36,8 +36,7 @@ bool tellsDamage(const QSqlError& error)
 // One connection of its own for each use, so that no two uses share a state.
 class Connection {
 public:
-    Connection(const QString& path, bool readOnly)
-        : name(QStringLiteral("vorbix-statistics-%1").arg(++serial))
+    Connection(const QString& path, bool readOnly) : name(QStringLiteral("vorbix-statistics-%1").arg(++serial))
     {
         database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         database.setDatabaseName(path);
@@ -113,10 +112,12 @@ QVariant optionalValue(const std::optional<int>& value) { return value ? QVarian
 // Makes the table in a new file; a file of another layout is not written over.
 std::optional<StatisticsFailure> prepare(QSqlQuery& query)
 {
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) return Connection::failure(query.lastError());
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return Connection::failure(query.lastError());
     const int version = query.value(0).toInt();
     if (version == Layout) return std::nullopt;
-    if (version != 0) return StatisticsFailure{QStringLiteral("the file has a layout this program does not know"), true};
+    if (version != 0)
+        return StatisticsFailure{QStringLiteral("the file has a layout this program does not know"), true};
     if (auto failure = run(query, CreateTable)) return failure;
     return run(query, QStringLiteral("PRAGMA user_version = %1").arg(Layout));
 }
@@ -165,11 +166,13 @@ std::variant<std::vector<FinishedGame>, StatisticsFailure> readFinishedGames(con
     Connection connection(path, true);
     if (auto failure = connection.open()) return *failure;
     QSqlQuery query = connection.query();
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) return Connection::failure(query.lastError());
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return Connection::failure(query.lastError());
     const int version = query.value(0).toInt();
     // A file made empty holds no game yet.
     if (version == 0) return std::vector<FinishedGame>{};
-    if (version != Layout) return StatisticsFailure{QStringLiteral("the file has a layout this program does not know"), true};
+    if (version != Layout)
+        return StatisticsFailure{QStringLiteral("the file has a layout this program does not know"), true};
     if (!query.exec(QStringLiteral("SELECT %1 FROM games ORDER BY id").arg(Columns)))
         return Connection::failure(query.lastError());
     std::vector<FinishedGame> games;

@@ -18,7 +18,8 @@ QStringList tableLines(const QStringList& headings, const std::vector<QStringLis
     for (const QString& heading : headings) widths.push_back(characterCount(heading));
     for (const QStringList& row : rows)
         for (qsizetype at = 0; at < row.size(); ++at)
-            widths[static_cast<std::size_t>(at)] = std::max(widths[static_cast<std::size_t>(at)], characterCount(row[at]));
+            widths[static_cast<std::size_t>(at)] =
+                std::max(widths[static_cast<std::size_t>(at)], characterCount(row[at]));
     const auto line = [&widths](const QStringList& cells) {
         QString text;
         for (qsizetype at = 0; at < cells.size(); ++at)

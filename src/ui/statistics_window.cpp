@@ -21,7 +21,6 @@ namespace vorbix {
 
 namespace {
 
-
 // Colours of their own, so that each line is told from the other, and found in a picture of the window.
 const QColor ScoreColour(0x1f, 0x5f, 0xbf);
 const QColor ShareColour(0xe0, 0x7a, 0x00);
@@ -138,7 +137,8 @@ void StatisticsWindow::showChart(const std::vector<FinishedGame>& games)
     gamesAxis->setRange(1, std::max<double>(2, static_cast<double>(games.size())));
     gamesAxis->setTickCount(static_cast<int>(std::clamp<std::size_t>(games.size(), 2, 13)));
     chart->addAxis(gamesAxis, Qt::AlignBottom);
-    QValueAxis* pointsAxis = axis(QCoreApplication::translate("StatisticsWindow", "Points"), (highest + 99) / 100 * 100);
+    QValueAxis* pointsAxis =
+        axis(QCoreApplication::translate("StatisticsWindow", "Points"), (highest + 99) / 100 * 100);
     chart->addAxis(pointsAxis, Qt::AlignLeft);
     // The legend names the line; a short title leaves the axis its room in every language.
     QValueAxis* shareAxis = axis(QStringLiteral("%"), 100);

@@ -173,9 +173,10 @@ TEST(Statistics, TheTableGroupsTheGamesByModeAndLevel)
 TEST(Statistics, TheStoreGivesBackWhatItWasGiven)
 {
     GameFixture f;
-    const std::vector<FinishedGame> games{game(GameMode::Training, {}, {}, 401, 11, 2, 4, 10),
-                                          game(GameMode::Classic, ComputerLevel::Beginner, GameResult::Loss, 280, 14, 1),
-                                          game(GameMode::Duplicate, {}, GameResult::Draw, 250, 10, 0, 0, 10)};
+    const std::vector<FinishedGame> games{
+        game(GameMode::Training, {}, {}, 401, 11, 2, 4, 10),
+        game(GameMode::Classic, ComputerLevel::Beginner, GameResult::Loss, 280, 14, 1),
+        game(GameMode::Duplicate, {}, GameResult::Draw, 250, 10, 0, 0, 10)};
     for (const FinishedGame& each : games) ASSERT_FALSE(recordFinishedGame(storePath(f), each));
     EXPECT_EQ(storedGames(f), games);
     ASSERT_FALSE(clearFinishedGames(storePath(f)));
@@ -201,7 +202,8 @@ TEST(Statistics, ADamagedStoreIsKeptAsideAndSaid)
                                   [](const ShownBox& shown) { return shown.title == QStringLiteral("Statistics"); });
     ASSERT_NE(box, f.platform.shown.end());
     EXPECT_TRUE(box->text.startsWith(QStringLiteral("The statistics file vorbix-stats.sqlite is damaged (")));
-    EXPECT_TRUE(box->text.endsWith(QStringLiteral("). It was kept as ") + aside + QStringLiteral(", and the statistics start anew.")));
+    EXPECT_TRUE(box->text.endsWith(QStringLiteral("). It was kept as ") + aside +
+                                   QStringLiteral(", and the statistics start anew.")));
     ASSERT_EQ(storedGames(f).size(), 1u);
     EXPECT_EQ(storedGames(f).front().score, 200);
 }
@@ -216,7 +218,7 @@ TEST(Statistics, AStoreThatCannotBeOpenedIsSaidAndLeftAlone)
     EXPECT_FALSE(readStatistics(f.program));
     ASSERT_FALSE(f.platform.shown.empty());
     EXPECT_TRUE(f.platform.shown.back().text.startsWith(QStringLiteral("The statistics file ") + storePath(f) +
-                                                       QStringLiteral(" cannot be used: ")));
+                                                        QStringLiteral(" cannot be used: ")));
     EXPECT_TRUE(QFileInfo(storePath(f)).isDir());
 }
 

@@ -25,7 +25,8 @@ int pixelsOf(const QImage& image, const QColor& colour)
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green()) +
-                    qAbs(pixel.blue() - colour.blue()) < 24)
+                    qAbs(pixel.blue() - colour.blue()) <
+                24)
                 ++count;
         }
     return count;
@@ -89,9 +90,15 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("group");
-        QTest::newRow("en") << "en" << "Statistics" << "Against the computer, Club";
-        QTest::newRow("fr") << "fr" << "Statistiques" << "Contre l'ordinateur, Club";
-        QTest::newRow("es") << "es" << "Estadísticas" << "Contra el ordenador, Club";
+        QTest::newRow("en") << "en"
+                            << "Statistics"
+                            << "Against the computer, Club";
+        QTest::newRow("fr") << "fr"
+                            << "Statistiques"
+                            << "Contre l'ordinateur, Club";
+        QTest::newRow("es") << "es"
+                            << "Estadísticas"
+                            << "Contra el ordenador, Club";
     }
 
     void theTableAndBothLinesAreDrawnInEachLanguage()
