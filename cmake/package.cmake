@@ -12,8 +12,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so no linked library names them: the SVG pictures of
-# the icons, and the desktop's tools that the web page launcher asks for the browser.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, xdg-utils")
+# the icons, the SQLite driver of the statistics, and the desktop's tools that
+# the web page launcher asks for the browser.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-sqlite, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "word tile game for one or two players
 Players draw lettered tiles from a bag, hold up to seven on a rack and lay
 words on a 15 x 15 board with premium squares. The game checks the placement,

@@ -5,7 +5,10 @@ set -euo pipefail
 
 packages=(
     cmake g++ ninja-build pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev qt6-l10n-tools qt6-translations-l10n
+    libqt6sql6-sqlite
+    # Qt Charts' CMake files ask for Qt OpenGL's, which qt6-charts-dev does not bring.
+    libqt6opengl6-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core openbox xdotool x11-utils valgrind
     clang libclang-rt-14-dev

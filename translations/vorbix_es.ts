@@ -483,6 +483,53 @@
         </message>
     </context>
     <context>
+        <name>GameAnalysis</name>
+        <message>
+            <source>%1: the file cannot be read</source>
+            <translation>%1: no se puede leer el archivo</translation>
+        </message>
+        <message>
+            <source>Best plays found</source>
+            <translation>Mejores jugadas encontradas</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Partida</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Jugador</translation>
+        </message>
+        <message>
+            <source>Points lost</source>
+            <translation>Puntos perdidos</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Turns</source>
+            <translation>Turnos</translation>
+        </message>
+        <message>
+            <source>Value lost</source>
+            <translation>Valor perdido</translation>
+        </message>
+        <message>
+            <source>Worst turns</source>
+            <translation>Peores turnos</translation>
+        </message>
+        <message>
+            <source>Worvanes missed</source>
+            <translation>Worvanes desaprovechados</translation>
+        </message>
+        <message>
+            <source>Worvanes played</source>
+            <translation>Worvanes jugados</translation>
+        </message>
+    </context>
+    <context>
         <name>GameClock</name>
         <message>
             <source>TEMPS &gt;  </source>
@@ -1160,6 +1207,10 @@
         <message>
             <source>Continue GCG in Training…</source>
             <translation>Continuar un archivo GCG en entrenamiento…</translation>
+        </message>
+        <message>
+            <source>Statistics…</source>
+            <translation>Estadísticas…</translation>
         </message>
     </context>
     <context>
@@ -1976,6 +2027,120 @@
         <message>
             <source>You are already using the software.</source>
             <translation>El programa ya está abierto.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Statistics</name>
+        <message>
+            <source>Against the computer, %1</source>
+            <translation>Contra el ordenador, %1</translation>
+        </message>
+        <message>
+            <source>All games</source>
+            <translation>Todas las partidas</translation>
+        </message>
+        <message>
+            <source>Average score</source>
+            <translation>Puntuación media</translation>
+        </message>
+        <message>
+            <source>Best plays found</source>
+            <translation>Mejores jugadas encontradas</translation>
+        </message>
+        <message>
+            <source>Best score</source>
+            <translation>Mejor puntuación</translation>
+        </message>
+        <message>
+            <source>Classic, two players</source>
+            <translation>Clásico, dos jugadores</translation>
+        </message>
+        <message>
+            <source>Drawn</source>
+            <translation>Empatadas</translation>
+        </message>
+        <message>
+            <source>Every finished game recorded in the statistics will be forgotten. Reset statistics?</source>
+            <translation>Se olvidarán todas las partidas terminadas registradas en las estadísticas. ¿Reiniciar las estadísticas?</translation>
+        </message>
+        <message>
+            <source>Games</source>
+            <translation>Partidas</translation>
+        </message>
+        <message>
+            <source>Lost</source>
+            <translation>Perdidas</translation>
+        </message>
+        <message>
+            <source>Played</source>
+            <translation>Jugadas</translation>
+        </message>
+        <message>
+            <source>Points per turn</source>
+            <translation>Puntos por turno</translation>
+        </message>
+        <message>
+            <source>Reset statistics</source>
+            <translation>Reiniciar las estadísticas</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Estadísticas</translation>
+        </message>
+        <message>
+            <source>The game cannot be added to the statistics file %1: %2.</source>
+            <translation>No se puede añadir la partida al archivo de estadísticas %1: %2.</translation>
+        </message>
+        <message>
+            <source>The statistics file %1 cannot be used: %2.</source>
+            <translation>No se puede usar el archivo de estadísticas %1: %2.</translation>
+        </message>
+        <message>
+            <source>The statistics file %1 is damaged (%2). It was kept as %3, and the statistics start anew.</source>
+            <translation>El archivo de estadísticas %1 está dañado (%2). Se ha guardado como %3, y las estadísticas empiezan de nuevo.</translation>
+        </message>
+        <message>
+            <source>Won</source>
+            <translation>Ganadas</translation>
+        </message>
+        <message>
+            <source>Worvanes</source>
+            <translation>Worvanes</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatisticsWindow</name>
+        <message>
+            <source>Best plays found (%)</source>
+            <translation>Mejores jugadas encontradas (%)</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Partida</translation>
+        </message>
+        <message>
+            <source>Game after game</source>
+            <translation>Partida tras partida</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Puntos</translation>
+        </message>
+        <message>
+            <source>Reset statistics</source>
+            <translation>Reiniciar las estadísticas</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Puntuación</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Estadísticas</translation>
         </message>
     </context>
     <context>

@@ -483,6 +483,53 @@
         </message>
     </context>
     <context>
+        <name>GameAnalysis</name>
+        <message>
+            <source>%1: the file cannot be read</source>
+            <translation>%1 : le fichier ne peut pas être lu</translation>
+        </message>
+        <message>
+            <source>Best plays found</source>
+            <translation>Meilleurs coups trouvés</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Partie</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Joueur</translation>
+        </message>
+        <message>
+            <source>Points lost</source>
+            <translation>Points perdus</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Turns</source>
+            <translation>Tours</translation>
+        </message>
+        <message>
+            <source>Value lost</source>
+            <translation>Valeur perdue</translation>
+        </message>
+        <message>
+            <source>Worst turns</source>
+            <translation>Pires tours</translation>
+        </message>
+        <message>
+            <source>Worvanes missed</source>
+            <translation>Worvanes manqués</translation>
+        </message>
+        <message>
+            <source>Worvanes played</source>
+            <translation>Worvanes joués</translation>
+        </message>
+    </context>
+    <context>
         <name>GameClock</name>
         <message>
             <source>TEMPS &gt;  </source>
@@ -1160,6 +1207,10 @@
         <message>
             <source>Continue GCG in Training…</source>
             <translation>Continuer un fichier GCG en entraînement…</translation>
+        </message>
+        <message>
+            <source>Statistics…</source>
+            <translation>Statistiques…</translation>
         </message>
     </context>
     <context>
@@ -1976,6 +2027,120 @@
         <message>
             <source>You are already using the software.</source>
             <translation>Le logiciel est déjà ouvert.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Statistics</name>
+        <message>
+            <source>Against the computer, %1</source>
+            <translation>Contre l'ordinateur, %1</translation>
+        </message>
+        <message>
+            <source>All games</source>
+            <translation>Toutes les parties</translation>
+        </message>
+        <message>
+            <source>Average score</source>
+            <translation>Score moyen</translation>
+        </message>
+        <message>
+            <source>Best plays found</source>
+            <translation>Meilleurs coups trouvés</translation>
+        </message>
+        <message>
+            <source>Best score</source>
+            <translation>Meilleur score</translation>
+        </message>
+        <message>
+            <source>Classic, two players</source>
+            <translation>Classique, deux joueurs</translation>
+        </message>
+        <message>
+            <source>Drawn</source>
+            <translation>Nulles</translation>
+        </message>
+        <message>
+            <source>Every finished game recorded in the statistics will be forgotten. Reset statistics?</source>
+            <translation>Toutes les parties terminées enregistrées dans les statistiques seront oubliées. Remettre les statistiques à zéro ?</translation>
+        </message>
+        <message>
+            <source>Games</source>
+            <translation>Parties</translation>
+        </message>
+        <message>
+            <source>Lost</source>
+            <translation>Perdues</translation>
+        </message>
+        <message>
+            <source>Played</source>
+            <translation>Jouées</translation>
+        </message>
+        <message>
+            <source>Points per turn</source>
+            <translation>Points par tour</translation>
+        </message>
+        <message>
+            <source>Reset statistics</source>
+            <translation>Remettre les statistiques à zéro</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiques</translation>
+        </message>
+        <message>
+            <source>The game cannot be added to the statistics file %1: %2.</source>
+            <translation>La partie ne peut pas être ajoutée au fichier des statistiques %1 : %2.</translation>
+        </message>
+        <message>
+            <source>The statistics file %1 cannot be used: %2.</source>
+            <translation>Le fichier des statistiques %1 ne peut pas être utilisé : %2.</translation>
+        </message>
+        <message>
+            <source>The statistics file %1 is damaged (%2). It was kept as %3, and the statistics start anew.</source>
+            <translation>Le fichier des statistiques %1 est endommagé (%2). Il a été conservé sous le nom %3, et les statistiques repartent de zéro.</translation>
+        </message>
+        <message>
+            <source>Won</source>
+            <translation>Gagnées</translation>
+        </message>
+        <message>
+            <source>Worvanes</source>
+            <translation>Worvanes</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatisticsWindow</name>
+        <message>
+            <source>Best plays found (%)</source>
+            <translation>Meilleurs coups trouvés (%)</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Partie</translation>
+        </message>
+        <message>
+            <source>Game after game</source>
+            <translation>Partie après partie</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Points</translation>
+        </message>
+        <message>
+            <source>Reset statistics</source>
+            <translation>Remettre les statistiques à zéro</translation>
+        </message>
+        <message>
+            <source>Score</source>
+            <translation>Score</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiques</translation>
         </message>
     </context>
     <context>

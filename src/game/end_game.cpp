@@ -10,6 +10,7 @@
 #include "game/high_score_listing.h"
 #include "game/program.h"
 #include "game/scoreless_end.h"
+#include "game/statistics.h"
 #include "game/view_updates.h"
 #include "model/line_break.h"
 #include "model/player_names.h"
@@ -155,6 +156,8 @@ void endGame(Program& program)
     game.unsavedChanges = true;
     // The windows show the ending (the last racks, no more hints) before its boxes come up.
     refreshView(program);
+    // Recorded before any question, so that the record does not wait on the player.
+    recordGameInStatistics(program);
     runTrapped(program, EndLocation, [&] {
         const std::optional<HighScoreEntry> entry = tellResult(program);
         if (!entry) return;

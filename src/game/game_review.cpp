@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/leave_choice.h"
 #include "game/leave_values.h"
 #include "game/play_made.h"
 #include "game/program.h"
@@ -29,10 +30,16 @@ ReviewLine reviewOf(const engine::WordGraph& graph, int sevenTileBonus, const Le
                     const TurnToReview& turn)
 {
     const PlayList list = listPlays(graph, turn.position, sevenTileBonus, 1, leaves, turn.bag);
-    ReviewLine line{turn.turn, turn.name, playedText(turn), turn.points, false, std::nullopt, std::nullopt};
+    ReviewLine line;
+    line.turn = turn.turn;
+    line.name = turn.name;
+    line.played = playedText(turn);
+    line.points = turn.points;
     line.unlisted = turn.play && !graphHoldsEveryWord(graph, turn.position, *turn.play);
     if (!list.best.empty()) line.best = list.best.front();
     if (!list.byValue.empty()) line.bestByValue = list.byValue.front();
+    if (leaves && turn.play) line.playedValue = engine::playValue(*turn.play, turn.position, turn.bag, *leaves);
+    line.sevenTilesPossible = list.sevenTiles;
     return line;
 }
 

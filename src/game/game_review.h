@@ -73,12 +73,21 @@ struct ReviewLine {
     std::optional<engine::Play> best;
     // The best by points plus leave, with leave values only.
     std::optional<ValuedPlay> bestByValue;
+    // The play made, valued as the best by value is; none for a pass or a trade.
+    std::optional<double> playedValue;
+    // The rack could lay all seven tiles.
+    bool sevenTilesPossible = false;
     // The points the best play would have scored above the play made.
     int left() const { return best ? std::max(0, best->points - points) : 0; }
     // The play made is in the list and scored as much as the best one.
     bool found() const { return !unlisted && left() == 0; }
     // The points the summary counts: never more than the best play's.
     int counted() const { return std::min(points, best ? int{best->points} : 0); }
+    // The value the best play by value would have had above the play made; a pass or a trade values nothing.
+    double leftByValue() const
+    {
+        return bestByValue ? std::max(0.0, bestByValue->value - playedValue.value_or(0)) : 0;
+    }
 };
 
 struct GameReview {

@@ -135,4 +135,13 @@ void restoreReviewOfOpenedGame(Program& program, const QByteArray& savedGame)
     program.display.lastPlay = framedSquares(*program.game, review.lastPlay);
 }
 
+std::variant<std::vector<TurnToReview>, QString> keptTurnsOf(Program& program, const QByteArray& savedGame)
+{
+    const std::variant<KeptReview, QString> kept = readKeptReview(reviewFilePath(program), savedGame);
+    if (const QString* reason = std::get_if<QString>(&kept)) return *reason;
+    std::optional<std::vector<TurnToReview>> turns = turnsOf(std::get<KeptReview>(kept));
+    if (!turns) return QCoreApplication::translate("GameReview", "the turns kept for this file are damaged");
+    return std::move(*turns);
+}
+
 }  // namespace vorbix

@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+#include "game/game_review.h"
 
 namespace vorbix {
 
@@ -16,5 +22,8 @@ void keepReviewOfSavedGame(Program& program, const QByteArray& savedGame);
 // its last play framed; without them the review starts at the opening and
 // tells why.
 void restoreReviewOfOpenedGame(Program& program, const QByteArray& savedGame);
+
+// The persons' turns kept for the saved game of these bytes, or why there are none.
+std::variant<std::vector<TurnToReview>, QString> keptTurnsOf(Program& program, const QByteArray& savedGame);
 
 }  // namespace vorbix

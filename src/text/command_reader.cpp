@@ -22,7 +22,24 @@ namespace vorbix {
 namespace {
 
 // How a verb reads its arguments.
-enum class Arguments { None, New, SlotSquare, SquareSlot, SlotSlot, Mode, Word, Text, Option, Seconds, Plays, Play, Theme, FileTurn };
+enum class Arguments {
+    None,
+    New,
+    SlotSquare,
+    SquareSlot,
+    SlotSlot,
+    Mode,
+    Word,
+    Text,
+    Option,
+    Seconds,
+    Plays,
+    Play,
+    Theme,
+    FileTurn,
+    Reset,
+    Files
+};
 
 struct VerbRow {
     const char* name;
@@ -34,7 +51,7 @@ struct VerbRow {
     const char* help;
 };
 
-constexpr std::array<VerbRow, 36> Verbs{{
+constexpr std::array<VerbRow, 38> Verbs{{
     {"new", Verb::New, Arguments::New, "new training NAME | new classic NAME1 NAME2 | new duplicate NAME1 NAME2",
      "starts a game; new classic NAME --computer LEVEL plays the computer"},
     {"board", Verb::Board, Arguments::None, "board", "prints the board, row A first, . for an empty square"},
@@ -75,6 +92,10 @@ constexpr std::array<VerbRow, 36> Verbs{{
     {"import", Verb::Import, Arguments::Text, "import FILE", "Open GCG: replays a GCG file in place of the game"},
     {"continue", Verb::Continue, Arguments::FileTurn, "continue FILE TURN",
      "Continue GCG in Training: the game of a GCG file goes on in Training from that turn"},
+    {"stats", Verb::Stats, Arguments::Reset, "stats | stats reset",
+     "prints the statistics of the finished games; stats reset forgets them, after a question"},
+    {"analyse", Verb::Analyse, Arguments::Files, "analyse [--csv] FILE...",
+     "reviews saved games and prints, for each and in total, the points lost, best plays and worvanes"},
 }};
 
 // What a setting accepts from the text; the options window's own steps judge the rest.
@@ -291,6 +312,8 @@ Parsed playedWord(Command command, const QStringList& arguments)
 }
 
 const QString ComputerOption = QStringLiteral("--computer");
+const QString ResetWord = QStringLiteral("reset");
+const QString CsvOption = QStringLiteral("--csv");
 // top N value: the plays by value rather than by points.
 const QString ByValue = QStringLiteral("value");
 
@@ -416,6 +439,19 @@ Parsed argumentsOf(const VerbRow& row, const QStringList& arguments)
     case Arguments::Play:
         if (auto error = expect(3)) return *error;
         return playedWord(command, arguments);
+    case Arguments::Reset:
+        if (arguments.size() > 1) return wrongCount(row, arguments.size(), 1);
+        if (arguments.size() == 1 && arguments[0].toLower() != ResetWord)
+            return ReadError{quoted(arguments[0]) + QStringLiteral(" is not \"reset\": stats reset forgets the statistics")};
+        command.first = arguments.size();
+        return command;
+    case Arguments::Files: {
+        const bool csv = !arguments.isEmpty() && arguments[0] == CsvOption;
+        command.texts = arguments.mid(csv ? 1 : 0);
+        if (command.texts.isEmpty()) return wrongCount(row, 0, 1);
+        command.first = csv ? 1 : 0;
+        return command;
+    }
     case Arguments::Plays: {
         if (arguments.size() != 2)
             if (auto error = expect(1)) return *error;
@@ -538,6 +574,13 @@ QString printCommand(const Command& command)
         break;
     case Arguments::Play: words << command.texts << QString::number(command.first) << Directions.value(command.second); break;
     case Arguments::FileTurn: words << command.texts << QString::number(command.first); break;
+    case Arguments::Reset:
+        if (command.first == 1) words << ResetWord;
+        break;
+    case Arguments::Files:
+        if (command.first == 1) words << CsvOption;
+        words << command.texts;
+        break;
     }
     return words.join(QLatin1Char(' '));
 }

@@ -58,6 +58,8 @@ enum class Verb {
     Export,
     Import,
     Continue,
+    Stats,
+    Analyse,
 };
 
 // The thirteen settings fields, by the names the options take.
@@ -84,11 +86,12 @@ struct Command {
     // place: slot, square; take: square, slot; slot: from, to; tick: seconds;
     // option: the number of a numeric field, or minutes and seconds of a reminder;
     // top: how many plays, second 1: by value; play: the square, then 0 across or 1 down;
-    // continue: the turn.
+    // continue: the turn; stats: 1 to reset; analyse: 1 for comma-separated values.
     int first = 0;
     int second = 0;
     // new: the names; lookup, play: the word; find: the text; option: the value of a name field;
-    // theme: the theme's name, none to print the one chosen; export, import, continue: the file.
+    // theme: the theme's name, none to print the one chosen; export, import, continue: the file;
+    // analyse: the files.
     QStringList texts;
     SettingName setting = SettingName::TrainingName;
     // new classic NAME --computer LEVEL: the computer plays the second player.

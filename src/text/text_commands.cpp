@@ -67,6 +67,8 @@ void TextSession::execute(const Command& command)
     case Verb::Scores: showScores(command.mode); return;
     case Verb::Lookup: lookUp(command.texts.value(0)); return;
     case Verb::Find: find(command.texts.value(0)); return;
+    case Verb::Stats: showStatistics(command.first == 1); return;
+    case Verb::Analyse: analyse(command.texts, command.first == 1); return;
     default: break;
     }
     if (!needsGame()) return;

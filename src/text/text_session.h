@@ -49,6 +49,8 @@ private:
     void showTopPlays(int most, bool byValue);
     void showHint();
     void showReview();
+    void showStatistics(bool reset);
+    void analyse(const QStringList& files, bool csv);
     void tick(int seconds);
     void tellComputerStep(const ComputerStep& step);
     void print(const QStringList& lines);

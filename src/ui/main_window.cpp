@@ -42,6 +42,7 @@
 #include "ui/play_area.h"
 #include "ui/scores_window.h"
 #include "ui/text_fitting.h"
+#include "ui/statistics_window.h"
 #include "ui/unseen_tiles_window.h"
 #include "ui/window_places.h"
 
@@ -125,6 +126,7 @@ MainWindow::MainWindow(Program& program, const GameStart& start) : program(progr
     buildCommands();
     buildTools();
     buildBestPlaysIcon();
+    buildStatisticsIcon();
     buildRackCommands();
     buildZoomKeys();
     buildCommandKeys();
@@ -369,6 +371,20 @@ void MainWindow::buildBestPlaysIcon()
     QPushButton* bestPlays = addIcon("CmdBestPlays", "view-sort-descending", "best-plays",
                                      QCoreApplication::translate("MainWindow", "Best plays"), {8100, 7170});
     connect(bestPlays, &QPushButton::clicked, this, [this] { openBestPlaysWindow(program); });
+}
+
+// "Statistics", in the Games group's second row under "Delete": the record of the games finished.
+void MainWindow::buildStatisticsIcon()
+{
+    QPushButton* statistics = addIcon("CmdStatistics", "", "statistics",
+                                      QCoreApplication::translate("MainWindow", "Statistics…"), {11040, 7170});
+    connect(statistics, &QPushButton::clicked, this, [this] {
+        moveFocusToSink();
+        if (!statisticsWindow) statisticsWindow = new StatisticsWindow(program, this);
+        statisticsWindow->refresh();
+        statisticsWindow->show();
+        statisticsWindow->raise();
+    });
 }
 
 // "Shuffle" under the rack's right end, beside "Count the points", the rack's

@@ -19,6 +19,7 @@ namespace vorbix {
 class DiagnosticsPanel;
 class FocusSink;
 class PlayArea;
+class StatisticsWindow;
 class UnseenTilesWindow;
 struct GameStart;
 struct Program;
@@ -50,6 +51,7 @@ private:
     void buildCommands();
     void buildTools();
     void buildBestPlaysIcon();
+    void buildStatisticsIcon();
     void buildRackCommands();
     void buildZoomKeys();
     // A key for each command and tool the mouse alone reached, told in its tooltip.
@@ -84,6 +86,7 @@ private:
     QPointer<UnseenTilesWindow> unseenWindow;
     QString infoLineSaid;
     int playsSaid = 0;
+    QPointer<StatisticsWindow> statisticsWindow;
 
     // A control as the layout at 100 % places it.
     struct Placed {

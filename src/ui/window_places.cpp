@@ -22,10 +22,11 @@ namespace {
 // The windows a player places and sizes for himself; the boxes and dialogs open where they always do.
 const QStringList Remembered{QStringLiteral("FrmVorbix"), QStringLiteral("FrmRec"),       QStringLiteral("FrmDic"),
                              QStringLiteral("FrmSco"),    QStringLiteral("FrmMLPL"),      QStringLiteral("FrmBestPlays"),
-                             QStringLiteral("FrmUnseen")};
+                             QStringLiteral("FrmUnseen"), QStringLiteral("FrmStatistics")};
 
 // The windows that have no place of their own: they open beside the main window.
-const QStringList Beside{QStringLiteral("FrmDic"), QStringLiteral("FrmBestPlays"), QStringLiteral("FrmUnseen")};
+const QStringList Beside{QStringLiteral("FrmDic"), QStringLiteral("FrmBestPlays"), QStringLiteral("FrmUnseen"),
+                        QStringLiteral("FrmStatistics")};
 
 bool fitsAScreen(const QRect& geometry)
 {

@@ -7,6 +7,7 @@
 #include "game_fixture.h"
 #include "storage/high_scores.h"
 #include "storage/own_settings.h"
+#include "storage/statistics_file.h"
 
 using namespace vorbix;
 using vorbix::testing::GameFixture;
@@ -178,6 +179,7 @@ TEST(EndOfGame, TheComputersLevelAndHelpAreNotedBesideTheEntry)
     }
 }
 
+// The game is recorded in the statistics all the same, and no other file is touched.
 TEST(EndOfGame, AnsweringNoTouchesNoFileAndTheGameIsOverAllTheSame)
 {
     for (GameMode mode : {GameMode::Training, GameMode::Classic, GameMode::Duplicate}) {
@@ -188,7 +190,7 @@ TEST(EndOfGame, AnsweringNoTouchesNoFileAndTheGameIsOverAllTheSame)
         f.platform.queueAnswer(MessageAnswer::No);
         fillRacks(f.program);
         EXPECT_TRUE(f.platform.allAnswersUsed());
-        EXPECT_TRUE(QDir(f.folder.path()).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(QDir(f.folder.path()).entryList(QDir::Files), QStringList{StatisticsFileName});
         EXPECT_TRUE(f.game().gameOver);
         EXPECT_TRUE(f.game().unsavedChanges);
     }
