@@ -373,11 +373,11 @@ void MainWindow::buildBestPlaysIcon()
     connect(bestPlays, &QPushButton::clicked, this, [this] { openBestPlaysWindow(program); });
 }
 
-// "Statistics", in the Games group's second row under "Delete": the record of the games finished.
+// "Statistics", in the Games group's third row under "Games in GCG": the record of the games finished.
 void MainWindow::buildStatisticsIcon()
 {
     QPushButton* statistics = addIcon("CmdStatistics", "", "statistics",
-                                      QCoreApplication::translate("MainWindow", "Statistics…"), {11040, 7170});
+                                      QCoreApplication::translate("MainWindow", "Statistics…"), {11040, 7680});
     connect(statistics, &QPushButton::clicked, this, [this] {
         moveFocusToSink();
         if (!statisticsWindow) statisticsWindow = new StatisticsWindow(program, this);
