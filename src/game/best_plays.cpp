@@ -12,6 +12,7 @@
 #include "game/word_graphs.h"
 #include "model/average.h"
 #include "model/game_state.h"
+#include "model/square_name.h"
 #include "platform/platform.h"
 
 namespace vorbix {
@@ -109,8 +110,7 @@ QString wordOf(const engine::Play& play)
 
 QString placeOf(const engine::Play& play)
 {
-    const QString square = QChar(u'A' + rowOf(play.start)) + QString::number(columnOf(play.start) + 1);
-    return square + (play.direction == engine::Direction::Across ? QCoreApplication::translate("BestPlays", " across")
+    return squareName(play.start) + (play.direction == engine::Direction::Across ? QCoreApplication::translate("BestPlays", " across")
                                                                  : QCoreApplication::translate("BestPlays", " down"));
 }
 

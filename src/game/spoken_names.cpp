@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "model/game_state.h"
+#include "model/square_name.h"
 
 namespace vorbix {
 
@@ -22,8 +23,6 @@ bool readsAcross(const GameState& game, const std::vector<int>& laid)
 }
 
 }  // namespace
-
-QString squareName(int square) { return QChar(u'A' + rowOf(square)) + QString::number(columnOf(square) + 1); }
 
 QString premiumName(SquareKind kind)
 {

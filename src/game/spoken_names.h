@@ -12,8 +12,6 @@ struct GameState;
 
 // The words a screen reader says of the board and its plays, in the interface's language.
 
-// "H8": the row's letter and the column's number, as the board's edges show them.
-QString squareName(int square);
 // "double word"; empty for a plain square.
 QString premiumName(SquareKind kind);
 // "1 point", "10 points".

@@ -602,11 +602,6 @@ QStringList choiceNames(GameDialogKind kind)
 
 QString settingNameText(SettingName setting) { return QLatin1String(rowOf(setting).name); }
 
-QString squareName(int square)
-{
-    return QChar(u'A' + rowOf(square)) + QString::number(columnOf(square) + 1);
-}
-
 AnswerLine<MessageAnswer> readButton(QByteArrayView line, MessageButtons buttons)
 {
     return readWord(line, buttonNames(buttons), buttonAnswers(buttons));

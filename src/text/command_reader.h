@@ -145,7 +145,5 @@ QString settingNameText(SettingName setting);
 // How the commands name a mode: training, classic, duplicate.
 QString modeName(GameMode mode);
 
-// Squares as the board shows them: row letter A to O, column 1 to 15.
-QString squareName(int square);
 
 }  // namespace vorbix

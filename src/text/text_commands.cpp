@@ -16,6 +16,7 @@
 #include "game/saved_games.h"
 #include "game/take_back.h"
 #include "game/word_finder_search.h"
+#include "model/square_name.h"
 #include "model/text_columns.h"
 #include "storage/settings.h"
 #include "text/game_report.h"

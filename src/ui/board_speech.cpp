@@ -6,6 +6,7 @@
 #include "game/program.h"
 #include "game/spoken_names.h"
 #include "model/game_state.h"
+#include "model/square_name.h"
 
 namespace vorbix {
 

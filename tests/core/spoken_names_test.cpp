@@ -2,6 +2,7 @@
 
 #include "game/spoken_names.h"
 #include "model/game_state.h"
+#include "model/square_name.h"
 
 using namespace vorbix;
 

@@ -38,10 +38,11 @@ for input in "$here"/*.in; do
     after=$(awk '/^< export round.gcg$/ { on = 1 } on' "$transcript")
     # No game, or none whose turns are all known: nothing to compare.
     if ! grep -q '^< import round.gcg$' <<<"$after" || grep -q '^>>' <<<"$(awk '/^< import round.gcg$/ { exit } 1' <<<"$after")" ||
-        ! tail -n +2 <<<"$after" | grep -q '^< board$'; then
+        ! grep -q '^< board$' <<<"$(tail -n +2 <<<"$after")"; then
         continue
     fi
-    before=$(tac "$transcript" | awk '/^< export round.gcg$/ { on = 1; next } on { print } on && /^< board$/ { exit }' | tac)
+    # Read to the end, whatever is printed: a reader that stops early breaks the pipe.
+    before=$(tac "$transcript" | awk '/^< export round.gcg$/ && !on { on = 1; next } on && !done { print } on && /^< board$/ { done = 1 }' | tac)
     if grep -q '^error:' <<<"$before"; then continue; fi
     printf '%s\n' "$before" >"$work/$name.before"
     awk '/^< import round.gcg$/ { on = 1; next } on' "$transcript" >"$work/$name.after"
