@@ -832,6 +832,10 @@
             <translation>la bolsa no contiene las fichas del atril</translation>
         </message>
         <message>
+            <source>the game was played on another word list of the game: choose it in the options first</source>
+            <translation>la partida se jugó con otra lista de palabras del juego: elíjala primero en las opciones</translation>
+        </message>
+        <message>
             <source>a &quot;.&quot; stands for an empty square</source>
             <translation>un «.» señala una casilla vacía</translation>
         </message>

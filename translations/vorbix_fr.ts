@@ -832,6 +832,10 @@
             <translation>le sac ne contient pas les lettres du chevalet</translation>
         </message>
         <message>
+            <source>the game was played on another word list of the game: choose it in the options first</source>
+            <translation>la partie a été jouée sur une autre liste de mots du jeu : choisissez-la d'abord dans les options</translation>
+        </message>
+        <message>
             <source>a &quot;.&quot; stands for an empty square</source>
             <translation>un « . » désigne une case vide</translation>
         </message>

@@ -39,11 +39,10 @@ std::vector<GcgPlayer> playersOf(const GameState& game)
     return players;
 }
 
-// The list's file name without its extension: "vorbix1" for the English list.
 QString lexiconOf(const Program& program)
 {
     const WordListFile* list = wordListFile(program.settings.wordListChoice);
-    return list ? QFileInfo(QString::fromLatin1(list->fileName)).completeBaseName() : QString();
+    return list ? lexiconName(*list) : QString();
 }
 
 // The computer's rack is known once the game is over; the persons' always.
@@ -147,6 +146,11 @@ ChosenFile withExtension(ChosenFile file)
 }
 
 }  // namespace
+
+QString lexiconName(const WordListFile& list)
+{
+    return QFileInfo(QString::fromLatin1(list.fileName)).completeBaseName();
+}
 
 std::optional<GcgGame> gcgOfGame(Program& program)
 {

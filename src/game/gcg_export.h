@@ -9,6 +9,7 @@
 namespace vorbix {
 
 struct Program;
+struct WordListFile;
 
 inline const QString GcgFilter = QStringLiteral("GCG (*.gcg)|*.gcg|");
 
@@ -17,6 +18,10 @@ inline const QString GcgFilter = QStringLiteral("GCG (*.gcg)|*.gcg|");
 // person once the game can be reviewed, and the ending's tiles as the end
 // rule counted them. None when the turns before an opening are not known.
 std::optional<GcgGame> gcgOfGame(Program& program);
+
+// The list as the lexicon's pragma names it: its file's name without the
+// extension, "vorbix1" for the English list.
+QString lexiconName(const WordListFile& list);
 
 // "Save as GCG…": asks for a file and writes the game into it.
 void exportGame(Program& program);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "dictionary/word_list_files.h"
 #include "game/computer_turn.h"
 #include "game/fill_racks.h"
+#include "game/gcg_export.h"
 #include "game/move_validation.h"
 #include "game/pass_and_exchange.h"
 #include "game/program.h"
@@ -41,6 +43,20 @@ private:
     ReplayPlatform platform;
     Program program;
 };
+
+// A file naming another of the game's lists is played on that list only; another
+// program's lexicon cannot be matched to ours, and is played on the list in use.
+std::optional<GcgFailure> otherListNamed(const Program& program, const GcgGame& gcg)
+{
+    const WordListFile* inUse = wordListFile(program.settings.wordListChoice);
+    for (const WordListFile& list : WordListFiles) {
+        if (&list != inUse && gcg.lexicon.compare(lexiconName(list), Qt::CaseInsensitive) == 0)
+            return GcgFailure{gcg.lexiconLine,
+                              reason(QT_TRANSLATE_NOOP("GcgReplay", "the game was played on another word list of the "
+                                                                    "game: choose it in the options first"))};
+    }
+    return std::nullopt;
+}
 
 QString nameOf(const GcgPlayer& player) { return playedName(player.name.isEmpty() ? player.nick : player.name); }
 
@@ -264,6 +280,7 @@ GameMode modeOfGcg(const GcgGame& gcg)
 
 std::variant<ReplayedGame, GcgFailure> replayGcg(const Program& program, const GcgGame& gcg, int untilLine)
 {
+    if (std::optional<GcgFailure> other = otherListNamed(program, gcg)) return *other;
     Replay replay(program, gcg);
     const GcgTurn* last = nullptr;
     for (std::size_t at = 0; at < gcg.turns.size(); ++at) {

@@ -44,6 +44,8 @@ struct GcgGame {
     QString title;
     QString description;
     QString lexicon;
+    // The line of the lexicon's pragma; 0 when the file names none.
+    int lexiconLine = 0;
     // The mode Vorbix played the game in, by its own pragma: "training",
     // "classic" or "duplicate"; empty in the files of other programs.
     QString mode;

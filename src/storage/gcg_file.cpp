@@ -136,6 +136,7 @@ std::optional<GcgFailure> Reader::readPragma(const QString& name, const QString&
             return failure(QT_TRANSLATE_NOOP("GcgFile", "the file is not in UTF-8"));
     } else if (name == QLatin1String("lexicon")) {
         game.lexicon = value;
+        game.lexiconLine = lineNumber;
     } else if (name == QLatin1String("vorbix-mode")) {
         game.mode = value;
     } else if (name == QLatin1String("vorbix-computer")) {

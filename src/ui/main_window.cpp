@@ -448,6 +448,8 @@ void MainWindow::buildCommandKeys()
         {"CmdQuitte", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"CmdBestPlays", QKeySequence(Qt::CTRL | Qt::Key_B)},
         {"CmdUnseen", QKeySequence(Qt::CTRL | Qt::Key_U)},
+        {"CmdGcg", QKeySequence(Qt::CTRL | Qt::Key_J)},
+        {"CmdStatistics", QKeySequence(Qt::CTRL | Qt::Key_I)},
     };
     for (const auto& [name, sequence] : keys) {
         auto* button = findChild<QPushButton*>(QString::fromLatin1(name));

@@ -52,6 +52,7 @@ const BadTurn BadTurns[] = {
     {"the same player twice in Classic", "#player1 A\n#player2 B\n>A: AT 8H AT +4 4\n>A: IS 9H IS +4 8\n", 4},
     {"a pass in Training", "#player1 A\n>A: AT - +0 0\n", 2},
     {"a final total that the end rule does not give", "#player1 A\n#player2 B\n>A: AT 8H AT +4 4\n>B: (IS) +4 4\n", 4},
+    {"another list of the game's", "#player1 A\n#lexicon vorbix2\n>A: AT 8H AT +4 4\n", 2},
 };
 
 TEST(GcgReplay, RefusesEachTurnThatIsNotLegalHereAtItsLine)

@@ -153,7 +153,8 @@ private slots:
             {"CmdRecap1", "Ctrl+H"},  {"CmdCherche", "Ctrl+F"}, {"CmdDico", "Ctrl+D"},      {"CmdMeilleur", "Ctrl+T"},
             {"CmdOuvre", "Ctrl+O"},   {"CmdEnreg", "Ctrl+S"},   {"CmdSupp", "Ctrl+Del"},    {"CmdOp", "Ctrl+P"},
             {"CmdAp", "F1"},          {"CmdLinks", "Ctrl+L"},   {"CmdQuitte", "Ctrl+Q"},    {"CmdBestPlays", "Ctrl+B"},
-            {"CmdUnseen", "Ctrl+U"},  {"CmdTakeBack", "Ctrl+Z"}, {"CmdShuffle", "Ctrl+R"},
+            {"CmdUnseen", "Ctrl+U"},  {"CmdTakeBack", "Ctrl+Z"}, {"CmdShuffle", "Ctrl+R"},    {"CmdGcg", "Ctrl+J"},
+            {"CmdStatistics", "Ctrl+I"},
         };
         for (const auto& [name, key] : tools)
             QVERIFY2(buttonNamed(window, name)->toolTip().endsWith(QStringLiteral("(%1)").arg(QLatin1String(key))), name);
