@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <chrono>
 
 #include "computer_match.h"
 #include "game/gcg_export.h"
@@ -112,7 +114,9 @@ TEST(GcgReplay, GamesOfTheComputerGoRoundTheFileUnchanged)
         loadGame(program, GameStart{GameMode::Classic, QStringLiteral("One"), QStringLiteral("Two"), 1,
                                     ComputerLevel::Beginner});
         program.game->computer[1] = ComputerLevel::Club;
-        for (int step = 0; step < 3000 && !program.game->gameOver; ++step) listed.platform.advance(1000);
+        // Bound by the clock, not by steps: the computer thinks off the main thread, slower under the sanitizers.
+        const QDeadlineTimer deadline(std::chrono::minutes(3));
+        while (!program.game->gameOver && !deadline.hasExpired()) listed.platform.advance(1000);
         ASSERT_TRUE(program.game->gameOver);
         const GameState played = *program.game;
         const std::optional<GcgGame> gcg = gcgOfGame(program);
