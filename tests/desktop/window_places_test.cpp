@@ -38,11 +38,14 @@ bool placed(QWidget* window)
 {
     window->show();
     if (!QTest::qWaitForWindowExposed(window, 15000)) return false;
-    if (framed(window, 2000)) return true;
-    const QSize size = window->size();
-    window->resize(size + QSize(1, 0));
-    window->resize(size);
-    return framed(window, 5000);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (framed(window, 2000)) return true;
+        const QSize size = window->size();
+        window->resize(size + QSize(1, 0));
+        QTest::qWait(100);
+        window->resize(size);
+    }
+    return framed(window, 2000);
 }
 
 }  // namespace
