@@ -13,9 +13,10 @@ using namespace vorbix;
 
 namespace {
 
-// The line numbers of the turns are those of the text read.
+// The line numbers of the turns and of the lexicon are those of the text read.
 GcgGame withoutLines(GcgGame game)
 {
+    game.lexiconLine = 0;
     for (GcgTurn& turn : game.turns) turn.line = 0;
     return game;
 }
