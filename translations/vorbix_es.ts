@@ -45,6 +45,25 @@
         </message>
     </context>
     <context>
+        <name>AnalysisWindow</name>
+        <message>
+            <source>Analysis of games</source>
+            <translation>Análisis de partidas</translation>
+        </message>
+        <message>
+            <source>Analysing the games...</source>
+            <translation>Analizando las partidas...</translation>
+        </message>
+        <message>
+            <source>Save as CSV...</source>
+            <translation>Guardar como CSV...</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+    </context>
+    <context>
         <name>BestPlays</name>
         <message>
             <source>The game is over.</source>
@@ -484,6 +503,14 @@
     </context>
     <context>
         <name>GameAnalysis</name>
+        <message>
+            <source>Analyse games...</source>
+            <translation>Analizar partidas...</translation>
+        </message>
+        <message>
+            <source>Save as CSV...</source>
+            <translation>Guardar como CSV...</translation>
+        </message>
         <message>
             <source>%1: the file cannot be read</source>
             <translation>%1: no se puede leer el archivo</translation>
@@ -1598,6 +1625,10 @@
     </context>
     <context>
         <name>ReviewWindow</name>
+        <message>
+            <source>Analyse games...</source>
+            <translation>Analizar partidas...</translation>
+        </message>
         <message>
             <source>Review</source>
             <translation>Repaso</translation>

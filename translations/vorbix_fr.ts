@@ -45,6 +45,25 @@
         </message>
     </context>
     <context>
+        <name>AnalysisWindow</name>
+        <message>
+            <source>Analysis of games</source>
+            <translation>Analyse des parties</translation>
+        </message>
+        <message>
+            <source>Analysing the games...</source>
+            <translation>Analyse des parties en cours...</translation>
+        </message>
+        <message>
+            <source>Save as CSV...</source>
+            <translation>Enregistrer en CSV...</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+    </context>
+    <context>
         <name>BestPlays</name>
         <message>
             <source>The game is over.</source>
@@ -484,6 +503,14 @@
     </context>
     <context>
         <name>GameAnalysis</name>
+        <message>
+            <source>Analyse games...</source>
+            <translation>Analyser des parties...</translation>
+        </message>
+        <message>
+            <source>Save as CSV...</source>
+            <translation>Enregistrer en CSV...</translation>
+        </message>
         <message>
             <source>%1: the file cannot be read</source>
             <translation>%1 : le fichier ne peut pas être lu</translation>
@@ -1598,6 +1625,10 @@
     </context>
     <context>
         <name>ReviewWindow</name>
+        <message>
+            <source>Analyse games...</source>
+            <translation>Analyser des parties...</translation>
+        </message>
         <message>
             <source>Review</source>
             <translation>Analyse</translation>

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <variant>
 
-#include "game/game_review.h"
+#include "game/error_report.h"
 #include "game/leave_values.h"
 #include "game/program.h"
 #include "game/review_keeping.h"
+#include "game/saved_games.h"
 #include "game/word_graphs.h"
 #include "model/average.h"
 #include "model/game_state.h"
@@ -86,40 +87,83 @@ QString csvField(const QString& field)
     return QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+const QString CsvFilter = QStringLiteral("CSV (*.csv)|*.csv|");
+const QString CsvLocation = QStringLiteral("118");
+
 QString decimal(double value) { return QString::number(value, 'f', 1).replace(QLatin1Char('.'), decimalSeparator()); }
 
 }  // namespace
 
-Analysis analyseSavedGames(Program& program, const QStringList& paths)
+GamesToAnalyse gamesToAnalyse(Program& program, std::shared_ptr<const engine::WordGraph> graph,
+                              const QStringList& paths)
 {
-    Analysis analysis;
-    analysis.total.game = QCoreApplication::translate("GameAnalysis", "Total");
-    if (program.wordListMissing) {
-        analysis.refused << QCoreApplication::translate("GameReview",
-                                                        "The game cannot be reviewed. No dictionary has been loaded.");
-        return analysis;
-    }
-    const auto graph = wordGraph(program);
+    GamesToAnalyse games;
+    games.graph = std::move(graph);
+    games.sevenTileBonus = program.settings.sevenTileBonus;
+    if (const LeaveModel* leaves = leaveValues(program)) games.leaves = *leaves;
     for (const QString& path : paths) {
         const QString name = QFileInfo(path).fileName();
         const std::optional<QByteArray> bytes = readFileBytes(path);
         if (!bytes) {
-            analysis.refused << QCoreApplication::translate("GameAnalysis", "%1: the file cannot be read").arg(name);
+            games.refused << QCoreApplication::translate("GameAnalysis", "%1: the file cannot be read").arg(name);
             continue;
         }
-        const auto kept = keptTurnsOf(program, *bytes);
-        if (const QString* reason = std::get_if<QString>(&kept)) {
-            analysis.refused << QStringLiteral("%1: %2").arg(name, *reason);
-            continue;
-        }
-        const auto& turns = std::get<std::vector<TurnToReview>>(kept);
-        const GameReview review = reviewTurns(*graph, program.settings.sevenTileBonus, leaveValues(program), turns);
+        auto kept = keptTurnsOf(program, *bytes);
+        if (const QString* reason = std::get_if<QString>(&kept))
+            games.refused << QStringLiteral("%1: %2").arg(name, *reason);
+        else
+            games.games.emplace_back(name, std::move(std::get<std::vector<TurnToReview>>(kept)));
+    }
+    return games;
+}
+
+Analysis analyseGames(const GamesToAnalyse& games)
+{
+    Analysis analysis;
+    analysis.total.game = QCoreApplication::translate("GameAnalysis", "Total");
+    analysis.refused = games.refused;
+    const LeaveModel* leaves = games.leaves ? &*games.leaves : nullptr;
+    for (const auto& [name, turns] : games.games) {
+        const GameReview review = reviewTurns(*games.graph, games.sevenTileBonus, leaves, turns);
         for (AnalysisRow& row : rowsOf(name, review, turns)) {
             addUp(analysis.total, row);
             analysis.rows.push_back(std::move(row));
         }
     }
     return analysis;
+}
+
+Analysis analyseSavedGames(Program& program, const QStringList& paths)
+{
+    if (program.wordListMissing) {
+        Analysis analysis;
+        analysis.total.game = QCoreApplication::translate("GameAnalysis", "Total");
+        analysis.refused << QCoreApplication::translate("GameReview",
+                                                        "The game cannot be reviewed. No dictionary has been loaded.");
+        return analysis;
+    }
+    return analyseGames(gamesToAnalyse(program, wordGraph(program), paths));
+}
+
+QStringList chooseGamesToAnalyse(Program& program)
+{
+    const std::vector<ChosenFile> files = program.platform.chooseFilesToOpen(
+        {QCoreApplication::translate("GameAnalysis", "Analyse games..."), program.startDirectory, QString(),
+         SavedGameFilter});
+    QStringList paths;
+    for (const ChosenFile& file : files) paths << file.path;
+    if (!paths.isEmpty()) program.startDirectory = QFileInfo(paths.front()).absolutePath();
+    return paths;
+}
+
+void saveAnalysisAsCsv(Program& program, const Analysis& analysis)
+{
+    std::optional<ChosenFile> file = program.platform.chooseFileToSave(
+        {QCoreApplication::translate("GameAnalysis", "Save as CSV..."), program.startDirectory, QString(), CsvFilter});
+    if (!file) return;
+    if (!file->path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) file->path += QLatin1String(".csv");
+    program.startDirectory = QFileInfo(file->path).absolutePath();
+    if (!writeTextLines(file->path, analysisCsv(analysis))) reportError(program, PathFileAccessError, CsvLocation);
 }
 
 QStringList analysisHeadings()

@@ -3,7 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include "game/game_review.h"
+#include "model/leave_model.h"
 
 namespace vorbix {
 
@@ -38,9 +44,30 @@ struct Analysis {
 // How many of a game's worst turns the analysis names.
 constexpr int WorstTurnsShown = 3;
 
+// The saved games to analyse, read from their files with the turns kept for
+// them, and what their review needs of the list in use: copies, so that the
+// analysis may run on another thread while the player goes on.
+struct GamesToAnalyse {
+    std::shared_ptr<const engine::WordGraph> graph;
+    int sevenTileBonus = 0;
+    std::optional<LeaveModel> leaves;
+    // Each game's file name and turns.
+    std::vector<std::pair<QString, std::vector<TurnToReview>>> games;
+    QStringList refused;
+};
+
+GamesToAnalyse gamesToAnalyse(Program& program, std::shared_ptr<const engine::WordGraph> graph,
+                              const QStringList& paths);
+Analysis analyseGames(const GamesToAnalyse& games);
+
 // The saved games of these files reviewed with the turns kept for them, the
 // graph of the list in use waited for.
 Analysis analyseSavedGames(Program& program, const QStringList& paths);
+
+// "Analyse games...": the saved games the player chooses, none when he cancels.
+QStringList chooseGamesToAnalyse(Program& program);
+// "Save as CSV...": the table written where the player chooses.
+void saveAnalysisAsCsv(Program& program, const Analysis& analysis);
 
 // The table's column titles, and a row's cells in the interface's language.
 QStringList analysisHeadings();

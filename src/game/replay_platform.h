@@ -27,6 +27,7 @@ public:
     QString askText(const InputBox&) override { return {}; }
     DialogChoice askGameDialog(const GameDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToOpen(const FileDialog&) override { return std::nullopt; }
+    std::vector<ChosenFile> chooseFilesToOpen(const FileDialog&) override { return {}; }
     std::optional<ChosenFile> chooseFileToSave(const FileDialog&) override { return std::nullopt; }
     bool boxOpen() const override { return false; }
     void openWithAssociatedProgram(const QString&) override {}

@@ -92,6 +92,8 @@ public:
     // Modal over the main window, which is disabled meanwhile; timers keep firing.
     virtual DialogChoice askGameDialog(const GameDialog& dialog) = 0;
     virtual std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) = 0;
+    // Several files of one folder at once; none when the player cancels.
+    virtual std::vector<ChosenFile> chooseFilesToOpen(const FileDialog& dialog) = 0;
     // Asks before overwriting an existing file.
     virtual std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) = 0;
     // True while a box or dialog waits for the player's answer; timers may fire meanwhile.

@@ -35,18 +35,22 @@ QList<QUrl> playerFolders()
 
 }  // namespace
 
-std::optional<ChosenFile> runFileDialog(const FileDialog& dialog, FileDialogPurpose purpose, QWidget* owner)
+std::vector<ChosenFile> runFileDialog(const FileDialog& dialog, FileDialogPurpose purpose, QWidget* owner)
 {
     QFileDialog chooser(owner, dialog.title, QDir(dialog.initialFolder).filePath(dialog.proposedName),
                         qtFilter(dialog.filter));
-    const bool opening = purpose == FileDialogPurpose::Open;
-    chooser.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    chooser.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const bool saving = purpose == FileDialogPurpose::Save;
+    chooser.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    chooser.setFileMode(saving                                     ? QFileDialog::AnyFile
+                        : purpose == FileDialogPurpose::OpenMany ? QFileDialog::ExistingFiles
+                                                                   : QFileDialog::ExistingFile);
     // A desktop's own dialog has a side bar of its own, with these folders in it.
     chooser.setSidebarUrls(playerFolders());
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
-    const QString path = chooser.selectedFiles().constFirst();
-    return ChosenFile{QDir::toNativeSeparators(path), QFileInfo(path).fileName()};
+    std::vector<ChosenFile> chosen;
+    if (chooser.exec() != QDialog::Accepted) return chosen;
+    for (const QString& path : chooser.selectedFiles())
+        chosen.push_back({QDir::toNativeSeparators(path), QFileInfo(path).fileName()});
+    return chosen;
 }
 
 }  // namespace vorbix

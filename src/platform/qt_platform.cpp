@@ -145,14 +145,29 @@ DialogChoice QtPlatform::askGameDialog(const GameDialog& dialog)
     return runGameDialog(dialog, mainWindow());
 }
 
+namespace {
+
+std::optional<ChosenFile> firstOf(const std::vector<ChosenFile>& files)
+{
+    if (files.empty()) return std::nullopt;
+    return files.front();
+}
+
+}  // namespace
+
 std::optional<ChosenFile> QtPlatform::chooseFileToOpen(const FileDialog& dialog)
 {
-    return runFileDialog(dialog, FileDialogPurpose::Open, QApplication::activeWindow());
+    return firstOf(runFileDialog(dialog, FileDialogPurpose::Open, QApplication::activeWindow()));
+}
+
+std::vector<ChosenFile> QtPlatform::chooseFilesToOpen(const FileDialog& dialog)
+{
+    return runFileDialog(dialog, FileDialogPurpose::OpenMany, QApplication::activeWindow());
 }
 
 std::optional<ChosenFile> QtPlatform::chooseFileToSave(const FileDialog& dialog)
 {
-    return runFileDialog(dialog, FileDialogPurpose::Save, QApplication::activeWindow());
+    return firstOf(runFileDialog(dialog, FileDialogPurpose::Save, QApplication::activeWindow()));
 }
 
 void QtPlatform::openWithAssociatedProgram(const QString& fileOrAddress)

@@ -26,6 +26,7 @@ public:
     QString askText(const InputBox& box) override;
     DialogChoice askGameDialog(const GameDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) override;
+    std::vector<ChosenFile> chooseFilesToOpen(const FileDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) override;
     void openWithAssociatedProgram(const QString& fileOrAddress) override;
     void openFile(const QString& file, std::function<void()> noProgram) override;

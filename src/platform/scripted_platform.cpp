@@ -70,6 +70,12 @@ std::optional<ChosenFile> ScriptedPlatform::chooseFileToOpen(const FileDialog& d
     return fileDialog(ShownBox::Kind::OpenFile, dialog);
 }
 
+std::vector<ChosenFile> ScriptedPlatform::chooseFilesToOpen(const FileDialog& dialog)
+{
+    return takeAnswer<std::vector<ChosenFile>>(
+        {ShownBox::Kind::OpenFiles, dialog.title, dialog.proposedName, MessageIcon::None, MessageButtons::OkCancel, {}, {}, 0, {}});
+}
+
 std::optional<ChosenFile> ScriptedPlatform::chooseFileToSave(const FileDialog& dialog)
 {
     return fileDialog(ShownBox::Kind::SaveFile, dialog);

@@ -17,7 +17,7 @@ namespace vorbix {
 
 // A box that the program showed, as a test reads it back.
 struct ShownBox {
-    enum class Kind { Message, Input, OpenFile, SaveFile, GameDialog };
+    enum class Kind { Message, Input, OpenFile, OpenFiles, SaveFile, GameDialog };
     Kind kind = Kind::Message;
     QString title;
     QString text;
@@ -42,13 +42,14 @@ struct UnexpectedBox {
 // time moves only when the test says so, and the draws are fixed.
 class ScriptedPlatform : public Platform {
 public:
-    using Answer = std::variant<MessageAnswer, QString, std::optional<ChosenFile>, DialogChoice>;
+    using Answer = std::variant<MessageAnswer, QString, std::optional<ChosenFile>, std::vector<ChosenFile>, DialogChoice>;
 
     ScriptedPlatform();
 
     void queueAnswer(MessageAnswer answer) { answers.push_back(answer); }
     void queueText(const QString& text) { answers.push_back(text); }
     void queueFile(const std::optional<ChosenFile>& file) { answers.push_back(file); }
+    void queueFiles(const std::vector<ChosenFile>& files) { answers.push_back(files); }
     void queueChoice(DialogChoice choice) { answers.push_back(choice); }
     // Draws come from this queue first, then from a generator of fixed seed.
     void queueRandom(double value) { randoms.push_back(value); }
@@ -76,6 +77,7 @@ public:
     QString askText(const InputBox& box) override;
     DialogChoice askGameDialog(const GameDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) override;
+    std::vector<ChosenFile> chooseFilesToOpen(const FileDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) override;
     void openWithAssociatedProgram(const QString& fileOrAddress) override { opened.push_back(fileOrAddress); }
     // With `noProgramOpensFiles` set, the caller is told at once.

@@ -153,6 +153,13 @@ DialogChoice TextPlatform::askGameDialog(const GameDialog& dialog)
 
 std::optional<ChosenFile> TextPlatform::chooseFileToOpen(const FileDialog& dialog) { return chooseFile(dialog, false); }
 
+std::vector<ChosenFile> TextPlatform::chooseFilesToOpen(const FileDialog& dialog)
+{
+    const std::optional<ChosenFile> file = chooseFile(dialog, false);
+    if (!file) return {};
+    return {*file};
+}
+
 std::optional<ChosenFile> TextPlatform::chooseFileToSave(const FileDialog& dialog) { return chooseFile(dialog, true); }
 
 std::optional<ChosenFile> TextPlatform::chooseFile(const FileDialog& dialog, bool saving)

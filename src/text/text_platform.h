@@ -33,6 +33,8 @@ public:
     QString askText(const InputBox& box) override;
     DialogChoice askGameDialog(const GameDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToOpen(const FileDialog& dialog) override;
+    // One file a dialog here: `analyse` takes many on its command line.
+    std::vector<ChosenFile> chooseFilesToOpen(const FileDialog& dialog) override;
     std::optional<ChosenFile> chooseFileToSave(const FileDialog& dialog) override;
     void openWithAssociatedProgram(const QString& fileOrAddress) override;
     // Printed as any opening; no program is ever missing here.

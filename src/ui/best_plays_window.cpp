@@ -183,7 +183,7 @@ void BestPlaysWindow::openReview()
     focusSink->setFocus();
     if (!program.bestPlays || !program.bestPlays->graph) return;
     if (const std::optional<GameReview> review = reviewGame(program, program.bestPlays->graph)) {
-        auto* window = new ReviewWindow(*review, this);
+        auto* window = new ReviewWindow(*review, program, program.bestPlays->graph, this);
         window->show();
     }
 }

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include "game/game_analysis.h"
+#include "ui/analysis_window.h"
 #include "ui/default_button.h"
 
 namespace vorbix {
@@ -37,7 +39,9 @@ QStringList cellsOf(const ReviewLine& line)
 
 }  // namespace
 
-ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner) : QWidget(owner, Qt::Window)
+ReviewWindow::ReviewWindow(const GameReview& review, Program& program, std::shared_ptr<const engine::WordGraph> graph,
+                           QWidget* owner)
+    : QWidget(owner, Qt::Window), program(program), graph(std::move(graph))
 {
     setObjectName(QStringLiteral("FrmReview"));
     setWindowTitle(QCoreApplication::translate("ReviewWindow", "Review"));
@@ -64,7 +68,11 @@ ReviewWindow::ReviewWindow(const GameReview& review, QWidget* owner) : QWidget(o
     auto* exit = new QPushButton(QCoreApplication::translate("ReviewWindow", "Exit"), this);
     exit->setObjectName(QStringLiteral("CmdFerme"));
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    auto* analyse = new QPushButton(QCoreApplication::translate("ReviewWindow", "Analyse games..."), this);
+    analyse->setObjectName(QStringLiteral("CmdAnalyse"));
+    connect(analyse, &QPushButton::clicked, this, &ReviewWindow::analyseGames);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(analyse);
     buttons->addStretch();
     buttons->addWidget(exit);
     auto* layout = new QVBoxLayout(this);
@@ -94,6 +102,14 @@ void ReviewWindow::fitToLines(int lines)
     const QRect room = screen ? screen->availableGeometry() : QRect(QPoint(), wanted);
     resize(wanted.boundedTo(room.size() * 9 / 10));
     move(room.center() - rect().center());
+}
+
+void ReviewWindow::analyseGames()
+{
+    const QStringList paths = chooseGamesToAnalyse(program);
+    if (paths.isEmpty()) return;
+    auto* window = new AnalysisWindow(program, gamesToAnalyse(program, graph, paths), this);
+    window->show();
 }
 
 void ReviewWindow::showReview(const GameReview& review)

@@ -28,7 +28,7 @@ struct ListedProgram {
     Program program{platform, folder.path()};
     ListedProgram()
     {
-        for (const QString name : {QStringLiteral("vorbix1.ret"), QStringLiteral("vorbix1.lev")})
+        for (const QString& name : {QStringLiteral("vorbix1.ret"), QStringLiteral("vorbix1.lev")})
             QFile::copy(QStringLiteral(VORBIX_DATA "/") + name, folder.filePath(name));
         program.settings.wordListChoice = 1;
         loadWordList(program);

@@ -17,7 +17,9 @@ void playTwoTiles(GameFixture& f, int first, int second)
     int laid = 0;
     for (int slot = 1; slot <= RackSize && laid < 2; ++slot) {
         const int tile = tileInSlot(f.game(), 1, slot);
-        if (tile != NoTile && !isBlank(tile)) ASSERT_TRUE(dropOnSquare(f.program, tile, squares[laid++]));
+        if (tile != NoTile && !isBlank(tile)) {
+            ASSERT_TRUE(dropOnSquare(f.program, tile, squares[laid++]));
+        }
     }
     f.platform.queueChoice(DialogChoice::First);
     countPoints(f.program);

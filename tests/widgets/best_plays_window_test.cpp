@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -294,6 +295,67 @@ private slots:
                  (QPair<QString, QString>{"The review starts at turn 2, where the game was opened: no turn before "
                                           "it was kept for this file.",
                                           "No turn has been played yet."}));
+    }
+
+    // The analysis window is opened over the review.
+    QWidget* analysisOf(const QStringList& paths)
+    {
+        QTest::mouseClick(control<QPushButton>("CmdReview"), Qt::LeftButton);
+        auto* review = shell->bestPlaysWindow()->findChild<QWidget*>(QStringLiteral("FrmReview"));
+        if (!review || !QTest::qWaitForWindowExposed(review)) return nullptr;
+        std::vector<ChosenFile> files;
+        for (const QString& path : paths) files.push_back({path, QFileInfo(path).fileName()});
+        platform->queueFiles(files);
+        QTest::mouseClick(review->findChild<QPushButton*>(QStringLiteral("CmdAnalyse")), Qt::LeftButton);
+        return review->findChild<QWidget*>(QStringLiteral("FrmAnalysis"));
+    }
+
+    // "Analyse games..." in the review: the saved games chosen, reviewed off
+    // the main thread, a row a player and the total; a file that cannot be
+    // read named under the table; the table saved as CSV. Cancelled, nothing opens.
+    void theReviewAnalysesTheSavedGamesChosen()
+    {
+        openGame("RETAINS");
+        wordGraph(*program);
+        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("CmdShow"), Qt::LeftButton);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->topLevelItem(0)).center());
+        QTest::mouseClick(control<QPushButton>("CmdLay"), Qt::LeftButton);
+        platform->queueAnswer(MessageAnswer::Ok);
+        platform->queueChoice(DialogChoice::First);
+        QTest::mouseClick(mainButton("CmdPoint"), Qt::LeftButton);
+        const QDir games(folder->path());
+        platform->queueFile(ChosenFile{games.filePath(QStringLiteral("Round.par")), QStringLiteral("Round.par")});
+        QVERIFY(saveGame(*program));
+
+        QVERIFY(!analysisOf({}));
+        QVERIFY(platform->allAnswersUsed());
+        QWidget* analysis = analysisOf({games.filePath(QStringLiteral("Round.par")), games.filePath(QStringLiteral("Lost.par"))});
+        QVERIFY(analysis && analysis->isWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        auto* status = analysis->findChild<QLabel*>(QStringLiteral("LblAnalysisStatus"));
+        QTRY_VERIFY_WITH_TIMEOUT(!status->isVisible(), 60000);
+        auto* table = analysis->findChild<QTreeWidget*>(QStringLiteral("LstAnalysis"));
+        QCOMPARE(table->topLevelItemCount(), 2);
+        const QTreeWidgetItem* anne = table->topLevelItem(0);
+        QCOMPARE((QStringList{anne->text(0), anne->text(1), anne->text(2), anne->text(3), anne->text(4), anne->text(8)}),
+                 (QStringList{"Round.par", "Anne", "1", "1", "0", ""}));
+        const QTreeWidgetItem* total = table->topLevelItem(1);
+        QCOMPARE(total->text(0), QStringLiteral("Total"));
+        QVERIFY(total->font(0).bold());
+        QCOMPARE(analysis->findChild<QLabel*>(QStringLiteral("LblAnalysisRefused"))->text(),
+                 QStringLiteral("Lost.par: the file cannot be read"));
+        QVERIFY(analysis->screen()->availableGeometry().contains(analysis->geometry()));
+
+        platform->queueFile(ChosenFile{games.filePath(QStringLiteral("Progress")), QStringLiteral("Progress")});
+        QTest::mouseClick(analysis->findChild<QPushButton*>(QStringLiteral("CmdAnalysisCsv")), Qt::LeftButton);
+        const std::optional<QStringList> csv = readTextLines(games.filePath(QStringLiteral("Progress.csv")));
+        QVERIFY(csv && csv->size() == 3);
+        QVERIFY(csv->front().startsWith(QStringLiteral("Game,Player,Turns,")));
+        QVERIFY((*csv)[1].startsWith(QStringLiteral("Round.par,Anne,1,1,0,")));
+        QTest::keyClick(analysis, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shell->bestPlaysWindow()->findChild<QWidget*>(QStringLiteral("FrmAnalysis")));
     }
 
     void everyCellShowsWholeInEveryLanguage_data()
