@@ -58,11 +58,10 @@ void think(const engine::MoveGenerator& generator, const MatchTurn& turn, const 
 
 void frenchThinkingTime(benchmark::State& state)
 {
-    MatchPlatform platform;
-    Program program(platform, QStringLiteral(VORBIX_DATA));
-    program.settings.wordListChoice = 2;
+    ListedProgram listed(2);
+    MatchPlatform& platform = listed.platform;
+    Program& program = listed.program;
     program.waitForWordGraph = true;
-    loadWordList(program);
     const auto graph = wordGraph(program);
     const engine::MoveGenerator generator(*graph);
 

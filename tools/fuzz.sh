@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz harnesses of the readers with clang and runs each for the
 # given number of seconds (default 60), starting from the committed corpus.
-# Findings are written to fuzz/findings/ (not tracked) and make the script fail.
+# Findings are written to the build folder's findings/, named at the end, and make the script fail.
 set -euo pipefail
 seconds=${1:-60}
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,13 +18,14 @@ trap 'rm -rf "$work"' EXIT
 status=0
 for harness in "$build_dir"/fuzz/*_fuzzer; do
     name=$(basename "$harness" _fuzzer)
-    mkdir -p "$work/$name" "$source_dir/fuzz/findings"
+    mkdir -p "$work/$name" "$build_dir/findings"
     echo "== $name: $seconds s"
-    if ! "$harness" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$source_dir/fuzz/findings/$name-" \
+    if ! "$harness" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build_dir/findings/$name-" \
         "$work/$name" "$source_dir/fuzz/corpus/$name" 2>"$work/$name.log"; then
         status=1
         tail -n 30 "$work/$name.log"
     fi
     grep -E "^stat::number_of_executed_units|^Done" "$work/$name.log" || true
 done
+if [[ $status != 0 ]]; then echo "findings: $build_dir/findings"; fi
 exit "$status"

@@ -6,6 +6,9 @@ source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$source_dir/tools/setup.sh"
 # Each stage's time, so that the whole command's budget can be watched.
 stage() { echo "== $1: $SECONDS s since the start"; }
+# The source tree, ignored files included, as the run found it: it must leave it so.
+tree_state() { git -C "$source_dir" status --porcelain --ignored 2>/dev/null || true; }
+tree_before=$(tree_state)
 stage "set up"
 
 # What the build generates besides compiling, made once with CMake's default
@@ -29,3 +32,8 @@ bash tools/sanitize.sh
 stage "tested with the sanitizers"
 bash tools/fuzz.sh "${VORBIX_FUZZ_SECONDS:-20}"
 stage "fuzzed"
+if [[ $(tree_state) != "$tree_before" ]]; then
+    echo "The run changed the source tree:"
+    diff <(echo "$tree_before") <(tree_state) || true
+    exit 1
+fi

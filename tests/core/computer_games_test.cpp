@@ -105,11 +105,10 @@ void expectEndedByTheRules(const MatchGame& game)
 // Beginner on average.
 TEST(ComputerGames, LevelsPlayLegallyAndInOrderOfStrength)
 {
-    MatchPlatform platform;
-    Program program(platform, QStringLiteral(VORBIX_DATA));
-    program.settings.wordListChoice = 1;
+    ListedProgram listed;
+    MatchPlatform& platform = listed.platform;
+    Program& program = listed.program;
     program.waitForWordGraph = true;
-    loadWordList(program);
     const auto graph = wordGraph(program);
 
     for (const Pairing& pairing : Pairings) {

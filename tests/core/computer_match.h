@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <array>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "game/game_start.h"
 #include "game/game_view.h"
 #include "game/program.h"
+#include "game/word_list_loading.h"
 #include "platform/scripted_platform.h"
 
 // Classic games that the computer plays on both sides through the core
@@ -33,6 +36,24 @@ public:
     }
 
     std::vector<QString> messages;
+};
+
+// A program on a list of the delivered files (English unless told), with its
+// leave values, in a folder of its own: the games it ends are recorded there,
+// never in the source tree.
+struct ListedProgram {
+    QTemporaryDir folder;
+    MatchPlatform platform;
+    Program program{platform, folder.path()};
+    explicit ListedProgram(int list = 1)
+    {
+        for (const char* extension : {".ret", ".lev"}) {
+            const QString name = QStringLiteral("vorbix%1").arg(list) + QLatin1String(extension);
+            QFile::copy(QStringLiteral(VORBIX_DATA "/") + name, folder.filePath(name));
+        }
+        program.settings.wordListChoice = list;
+        loadWordList(program);
+    }
 };
 
 // One computer turn as the view saw it.

@@ -20,21 +20,6 @@ using namespace vorbix::testing;
 
 namespace {
 
-// A program on the English list of the delivered files, in a folder of its own:
-// the games it ends are recorded there, never in the source tree.
-struct ListedProgram {
-    QTemporaryDir folder;
-    MatchPlatform platform;
-    Program program{platform, folder.path()};
-    ListedProgram()
-    {
-        for (const QString& name : {QStringLiteral("vorbix1.ret"), QStringLiteral("vorbix1.lev")})
-            QFile::copy(QStringLiteral(VORBIX_DATA "/") + name, folder.filePath(name));
-        program.settings.wordListChoice = 1;
-        loadWordList(program);
-    }
-};
-
 std::variant<ReplayedGame, GcgFailure> replayText(const Program& program, const char* text)
 {
     const auto read = parseGcg(text);
