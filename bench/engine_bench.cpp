@@ -1,5 +1,5 @@
 // The move engine on the positions of engine_positions/: every play and the
-// best play, each position timed repeated back to back and in rotation
+// best play (and in the table Champion's choice), each position timed repeated back to back and in rotation
 // through all of them (caches cool); the build of the French graph and the
 // memory it adds; the brute-force generator of the tests as a baseline.
 //
@@ -31,8 +31,10 @@
 #include "brute_force.h"
 #include "dictionary/word_list_files.h"
 #include "dictionary/word_list_reading.h"
+#include "engine/leave_choice.h"
 #include "engine/move_generator.h"
 #include "engine/word_graph.h"
+#include "storage/leave_file.h"
 
 using namespace vorbix;
 using namespace vorbix::engine;
@@ -46,6 +48,8 @@ struct BenchList {
     WordList list;
     WordGraph graph;
     std::vector<Position> positions;
+    // The delivered leave values of the list, that Champion weighs its plays with.
+    LeaveModel leaves;
 };
 
 WordList readList(const WordListFile& file)
@@ -82,8 +86,13 @@ BenchList& benchList(int choice)
     if (!entry) {
         WordList list = readList(WordListFiles[static_cast<std::size_t>(choice - 1)]);
         WordGraph graph = WordGraph::fromWordList(list);
-        entry = std::make_unique<BenchList>(
-            BenchList{std::move(list), std::move(graph), midGamePositions(choice == 1 ? "english.txt" : "french.txt")});
+        auto leaves = readLeaveFile(QString::fromStdString((Sources / "data").string()) + QLatin1Char('/') +
+                                        leaveFileName(choice),
+                                    choice);
+        if (!std::holds_alternative<LeaveModel>(leaves)) throw std::runtime_error("a leave file could not be read");
+        entry = std::make_unique<BenchList>(BenchList{std::move(list), std::move(graph),
+                                                      midGamePositions(choice == 1 ? "english.txt" : "french.txt"),
+                                                      std::get<LeaveModel>(leaves)});
     }
     return *entry;
 }
@@ -239,22 +248,29 @@ BENCHMARK_CAPTURE(bestPlay, english_repeated, 1, Order::Repeated)->Unit(benchmar
 BENCHMARK_CAPTURE(bestPlay, english_rotation, 1, Order::Rotation)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(bruteForceFrench)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The two calls the table measures, on one position.
-using EngineCall = std::function<void(const MoveGenerator&, const Position&)>;
+// The calls the table measures, on one position with the list's leave values.
+using EngineCall = std::function<void(const MoveGenerator&, const Position&, const LeaveModel&)>;
 struct TableRow {
     const char* name;
     EngineCall call;
 };
 
-const std::array<TableRow, 2> TableRows{
-    TableRow{"every play", [](const MoveGenerator& generator, const Position& position) {
+const std::array<TableRow, 3> TableRows{
+    TableRow{"every play",
+             [](const MoveGenerator& generator, const Position& position, const LeaveModel&) {
                  std::vector<Play> plays;
                  generator.allPlays(position, plays);
                  benchmark::DoNotOptimize(plays.data());
              }},
     TableRow{"the best play",
-             [](const MoveGenerator& generator, const Position& position) {
+             [](const MoveGenerator& generator, const Position& position, const LeaveModel&) {
                  benchmark::DoNotOptimize(generator.bestPlay(position));
+             }},
+    // As Champion chooses with a full bag: every play valued, then the trades.
+    TableRow{"Champion's choice",
+             [](const MoveGenerator& generator, const Position& position, const LeaveModel& leaves) {
+                 benchmark::DoNotOptimize(
+                     chooseByValue(generator.allPlays(position), position, FullLeaveBag, true, leaves).value);
              }},
 };
 constexpr std::array<int, 2> TableLists{1, 2};
@@ -271,7 +287,7 @@ double wallMicroseconds(const TableRow& row, BenchList& bench)
     for (int pass = 0; pass < Passes; ++pass)
         for (std::size_t p = 0; p < bench.positions.size(); ++p) {
             const auto start = std::chrono::steady_clock::now();
-            row.call(generator, bench.positions[p]);
+            row.call(generator, bench.positions[p], bench.leaves);
             const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
             times[p].push_back(spent.count());
         }
@@ -291,11 +307,11 @@ int countInstructions()
             for (std::size_t p = 0; p < count; ++p) {
                 // Once before counting, so that no first-call cost is counted,
                 // then on another board, so that this board is prepared again.
-                TableRows[r].call(generator, bench.positions[p]);
-                TableRows[r].call(generator, bench.positions[(p + 1) % count]);
+                TableRows[r].call(generator, bench.positions[p], bench.leaves);
+                TableRows[r].call(generator, bench.positions[(p + 1) % count], bench.leaves);
                 CALLGRIND_ZERO_STATS;
                 CALLGRIND_START_INSTRUMENTATION;
-                TableRows[r].call(generator, bench.positions[p]);
+                TableRows[r].call(generator, bench.positions[p], bench.leaves);
                 CALLGRIND_STOP_INSTRUMENTATION;
                 const std::string label = "row " + std::to_string(r) + " list " + std::to_string(l);
                 CALLGRIND_DUMP_STATS_AT(label.c_str());

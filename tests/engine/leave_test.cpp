@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <variant>
 
 #include "engine/leave_choice.h"
@@ -107,5 +108,54 @@ TEST(LeaveChoice, PointsAndLeaveDecide)
         } else {
             EXPECT_FALSE(choice.play.has_value());
         }
+    }
+}
+
+// The best trade's value by brute force: each set of the rack's tiles left
+// out, the whole rack kept excepted.
+double bestTradeValue(const engine::Position& position, int bag, const LeaveModel& model)
+{
+    std::vector<int> tiles;
+    for (int kind = 0; kind < LeaveKinds; ++kind)
+        for (int copy = 0; copy < position.rack[static_cast<std::size_t>(kind)]; ++copy) tiles.push_back(kind);
+    double best = -1e9;
+    for (unsigned kept = 0; kept + 1 < (1u << tiles.size()); ++kept) {
+        LeaveCounts leave{};
+        for (std::size_t at = 0; at < tiles.size(); ++at)
+            if (kept & (1u << at)) ++leave[tiles[at]];
+        best = std::max(best, engine::leaveWeight(bag) * leaveValue(model, leave));
+    }
+    return best;
+}
+
+// The choice is worth what playValue weighs it at, and neither a play nor a
+// trade is worth more: positions of random games on each delivered list
+// (racks with blanks, repeated letters, fewer than seven tiles), the bag
+// full and nearly empty, trading allowed or not.
+TEST(LeaveChoice, TheChoiceIsWorthTheMost)
+{
+    for (int choice = 1; choice <= 3; ++choice) {
+        const engine::WordGraph& graph = delivered(choice).graph;
+        const engine::MoveGenerator generator(graph);
+        const LeaveModel model = deliveredModel(choice);
+        for (const engine::Position& position : randomPositions(graph, 41u + static_cast<unsigned>(choice), 40, 12))
+            for (const int bag : {60, 5}) {
+                const std::vector<engine::Play> plays = generator.allPlays(position);
+                if (plays.empty()) continue;
+                double best = engine::playValue(plays.front(), position, bag, model);
+                for (const engine::Play& play : plays) best = std::max(best, engine::playValue(play, position, bag, model));
+                const engine::ValuedChoice chosen = engine::chooseByValue(plays, position, bag, false, model);
+                ASSERT_TRUE(chosen.play.has_value());
+                EXPECT_EQ(chosen.value, best) << describe(*chosen.play);
+                EXPECT_EQ(chosen.value, engine::playValue(*chosen.play, position, bag, model));
+
+                const double trade = bestTradeValue(position, bag, model);
+                const engine::ValuedChoice traded = engine::chooseByValue(plays, position, bag, true, model);
+                EXPECT_EQ(traded.trade, trade > best);
+                EXPECT_EQ(traded.value, std::max(best, trade));
+                if (traded.trade) {
+                    EXPECT_EQ(traded.value, engine::leaveWeight(bag) * leaveValue(model, traded.kept));
+                }
+            }
     }
 }
