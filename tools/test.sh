@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Vorbix with its tests and benchmarks, and runs every test;
-# then the same tests built with the sanitizers, and a short run of each fuzz harness.
+# Installs what is missing, builds Vorbix with its tests and benchmarks under
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there
+# (tools/sanitize.sh); then a short run of each fuzz harness.
 set -euo pipefail
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$source_dir/tools/setup.sh"
@@ -20,17 +21,11 @@ cmake --build "$make_dir" --target vorbix_game_translations vorbix_man_page vorb
       vorbix_icon_pictures -- -j "$(nproc)" >/dev/null
 stage "generated files built with the default generator"
 
-build_dir=$(bash "$source_dir/tools/build_dir.sh" tests)
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir"
-stage "built"
-cd "$build_dir"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j "$(nproc)"
-stage "tested"
-cd "$source_dir"
-bash tools/sanitize.sh
-stage "tested with the sanitizers"
-bash tools/fuzz.sh "${VORBIX_FUZZ_SECONDS:-20}"
+# Every test once, in the one build that also catches what a plain build
+# would let pass: two full builds would not fit the command's time.
+bash "$source_dir/tools/sanitize.sh"
+stage "built and tested with the sanitizers"
+bash "$source_dir/tools/fuzz.sh" "${VORBIX_FUZZ_SECONDS:-20}"
 stage "fuzzed"
 if [[ $(tree_state) != "$tree_before" ]]; then
     echo "The run changed the source tree:"

@@ -211,20 +211,27 @@ private slots:
         QCOMPARE(text("LblBest"), QStringLiteral("The best play scores 66 points."));
     }
 
+    // The play of that line of the window's list laid and counted.
+    void playListed(int line)
+    {
+        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("CmdShow"), Qt::LeftButton);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualItemRect(list()->topLevelItem(line)).center());
+        QTest::mouseClick(control<QPushButton>("CmdLay"), Qt::LeftButton);
+        platform->queueAnswer(MessageAnswer::Ok);
+        platform->queueChoice(DialogChoice::First);
+        QTest::mouseClick(mainButton("CmdPoint"), Qt::LeftButton);
+    }
+
     // "Review" lists each turn played beside the best, with the summary; in
     // Training at any time, from the graph the window already has.
     void theReviewListsTheTurnsBesideTheBest()
     {
         openGame("RETAINS");
         wordGraph(*program);
-        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
+        playListed(5);
         QVERIFY(control<QPushButton>("CmdReview")->isEnabled());
-        QTest::mouseClick(control<QPushButton>("CmdShow"), Qt::LeftButton);
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->topLevelItem(5)).center());
-        QTest::mouseClick(control<QPushButton>("CmdLay"), Qt::LeftButton);
-        platform->queueAnswer(MessageAnswer::Ok);
-        platform->queueChoice(DialogChoice::First);
-        QTest::mouseClick(mainButton("CmdPoint"), Qt::LeftButton);
 
         QTest::mouseClick(control<QPushButton>("CmdReview"), Qt::LeftButton);
         auto* review = shell->bestPlaysWindow()->findChild<QWidget*>(QStringLiteral("FrmReview"));
@@ -317,13 +324,7 @@ private slots:
     {
         openGame("RETAINS");
         wordGraph(*program);
-        QTest::mouseClick(mainButton("CmdBestPlays"), Qt::LeftButton);
-        QTest::mouseClick(control<QPushButton>("CmdShow"), Qt::LeftButton);
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->topLevelItem(0)).center());
-        QTest::mouseClick(control<QPushButton>("CmdLay"), Qt::LeftButton);
-        platform->queueAnswer(MessageAnswer::Ok);
-        platform->queueChoice(DialogChoice::First);
-        QTest::mouseClick(mainButton("CmdPoint"), Qt::LeftButton);
+        playListed(0);
         const QDir games(folder->path());
         platform->queueFile(ChosenFile{games.filePath(QStringLiteral("Round.par")), QStringLiteral("Round.par")});
         QVERIFY(saveGame(*program));
