@@ -6,6 +6,7 @@
 #include "dictionary/word_list.h"
 #include "scripted_program_test.h"
 #include "ui/main_window.h"
+#include "window_driving.h"
 
 using namespace vorbix;
 using namespace vorbix::testing;
@@ -42,16 +43,6 @@ class AccessibleEventsTest : public ScriptedProgramTest {
         return QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(QStringLiteral("Info")))
             ->text(QAccessible::Name);
     }
-    void press(Qt::Key key) { QTest::keyClick(window->focusWidget() ? window->focusWidget() : window.data(), key); }
-    void type(const char* keys) { QTest::keyClicks(window->focusWidget() ? window->focusWidget() : window.data(), keys); }
-    void count(bool lastTurn = false)
-    {
-        platform->queueChoice(DialogChoice::First);
-        // The end of the game asks whether the score goes to the high scores.
-        if (lastTurn) platform->queueAnswer(MessageAnswer::No);
-        press(Qt::Key_Return);
-        platform->advance(200);
-    }
 
 private slots:
     void initTestCase()
@@ -82,28 +73,28 @@ private slots:
         window->displayChanged();
         heard.clear();
 
-        press(Qt::Key_Left);
-        press(Qt::Key_Left);
-        press(Qt::Key_Up);
-        press(Qt::Key_Down);
+        pressKey(window, Qt::Key_Left);
+        pressKey(window, Qt::Key_Left);
+        pressKey(window, Qt::Key_Up);
+        pressKey(window, Qt::Key_Down);
         QCOMPARE(heardOf(QAccessible::Focus), (QStringList{"H8, double word, empty", "H7, empty",
                                                            "G7, double letter, empty", "H7, empty"}));
-        type("x");
+        typeKeys(window, "x");
         QVERIFY(heardOf(QAccessible::NameChanged).contains(QStringLiteral("There is no X on your rack.")));
-        type("c");
+        typeKeys(window, "c");
         const QStringList laid = heardOf(QAccessible::NameChanged);
         QVERIFY2(laid.contains(QStringLiteral("H7, C, 3 points, laid this turn")), qPrintable(laid.join(u'|')));
         QVERIFY(laid.contains(QStringLiteral("Rack 1 of 7: empty")));
         QCOMPARE(heardOf(QAccessible::Focus), QStringList{"H8, double word, empty"});
-        type("at");
-        count();
+        typeKeys(window, "at");
+        countByEnter(window, *platform);
         const QStringList played = heardOf(QAccessible::NameChanged);
         QVERIFY2(info().startsWith(QStringLiteral("Anne played CAT at H7 across, 10 points.")), qPrintable(info()));
         QVERIFY2(played.contains(info()), qPrintable(played.join(u'|')));
 
-        press(Qt::Key_Right);
-        type("s");
-        count(true);
+        pressKey(window, Qt::Key_Right);
+        typeKeys(window, "s");
+        countByEnter(window, *platform, true);
         QVERIFY(program->game->gameOver);
         // The play first, then the end on the line.
         const QStringList ending = heardOf(QAccessible::NameChanged);

@@ -32,17 +32,6 @@ class AccessibilityTest : public ScriptedProgramTest {
     }
     QString spoken(const char* name) { return widget(name)->text(QAccessible::Name); }
 
-    void press(Qt::Key key) { QTest::keyClick(window->focusWidget() ? window->focusWidget() : window.data(), key); }
-    void type(const char* keys) { QTest::keyClicks(window->focusWidget() ? window->focusWidget() : window.data(), keys); }
-    // Enter counts the play; the boxes are answered as a player would.
-    void count(bool lastTurn = false)
-    {
-        platform->queueChoice(DialogChoice::First);
-        // The end of the game asks whether the score goes to the high scores.
-        if (lastTurn) platform->queueAnswer(MessageAnswer::No);
-        press(Qt::Key_Return);
-        platform->advance(200);
-    }
 
 private slots:
     void init() { makeProgram(); }
@@ -187,29 +176,29 @@ private slots:
         window->displayChanged();
         QVERIFY(!board()->cellAt(7, 7)->state().focused);
 
-        press(Qt::Key_Left);
-        press(Qt::Key_Left);
-        press(Qt::Key_Up);
+        pressKey(window, Qt::Key_Left);
+        pressKey(window, Qt::Key_Left);
+        pressKey(window, Qt::Key_Up);
         QCOMPARE(areaInterface()->focusChild()->text(QAccessible::Name), QStringLiteral("G7, double letter, empty"));
         QVERIFY(areaInterface()->focusChild()->state().focused);
         QVERIFY(!board()->cellAt(7, 7)->state().focused);
-        press(Qt::Key_Down);
-        type("x");
+        pressKey(window, Qt::Key_Down);
+        typeKeys(window, "x");
         QCOMPARE(spoken("Info"), QStringLiteral("There is no X on your rack."));
-        type("cat");
+        typeKeys(window, "cat");
         QCOMPARE(cell(squareAt(7, 6)), QStringLiteral("H7, C, 3 points, laid this turn"));
         QCOMPARE(slot(1, 1), QStringLiteral("Rack 1 of 7: empty"));
-        count();
+        countByEnter(window, *platform);
         QCOMPARE(cell(CentreSquare), QStringLiteral("H8, A, 1 point"));
         QVERIFY2(spoken("Info").startsWith(QStringLiteral("Anne played CAT at H7 across, 10 points.")),
                  qPrintable(spoken("Info")));
         QCOMPARE(spoken("LblTotJ1"), QStringLiteral("10"));
         QCOMPARE(slot(1, 4), QStringLiteral("Rack 4 of 7: S, 1 point"));
 
-        press(Qt::Key_Right);
+        pressKey(window, Qt::Key_Right);
         QCOMPARE(areaInterface()->focusChild()->text(QAccessible::Name), QStringLiteral("H10, empty"));
-        type("s");
-        count(true);
+        typeKeys(window, "s");
+        countByEnter(window, *platform, true);
         QCOMPARE(cell(squareAt(7, 9)), QStringLiteral("H10, S, 1 point"));
         QVERIFY(program->game->gameOver);
         QCOMPARE(spoken("Info"), QStringLiteral("End of the game."));
