@@ -3,11 +3,15 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 
 #include "game/best_plays_panel.h"
@@ -38,6 +42,21 @@ constexpr int ComparisonHeight = 600;
 constexpr int ValueTop = ComparisonTop + ComparisonHeight + 120;
 constexpr int ExitTop = ValueTop + ButtonHeight + 120;
 constexpr int WindowHeight = ExitTop + ButtonHeight + Margin;
+// The list keeps room for a few plays however small the screen.
+constexpr int ShortestList = 1800;
+
+// Twips taken from the list so that the window, its caption included, fits
+// the screen's free height: a large desktop text on a small screen would
+// push the buttons below its edge.
+int listShortening(const QScreen* screen)
+{
+    if (!screen) return 0;
+    const int needed = twipsToPixels(WindowHeight + CaptionTwips);
+    const int excess = needed - screen->availableGeometry().height();
+    if (excess <= 0) return 0;
+    const int excessTwips = (excess * (WindowHeight + CaptionTwips) + needed - 1) / needed;
+    return std::min(excessTwips, ListHeight - ShortestList);
+}
 
 QLabel* line(const QString& name, QWidget* parent, QRect twips)
 {
@@ -62,7 +81,8 @@ BestPlaysWindow::BestPlaysWindow(Program& program)
     setObjectName(QStringLiteral("FrmBestPlays"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QCoreApplication::translate("BestPlaysWindow", "Best plays"));
-    setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight)));
+    shortening = listShortening(QGuiApplication::primaryScreen());
+    setFixedSize(twipsToPixels(QSize(WindowWidth, WindowHeight - shortening)));
     buildLayout();
     closeOnEscape(this);
     attachBestPlays(program, *this);
@@ -96,7 +116,7 @@ void BestPlaysWindow::buildLayout()
     list = new QTreeWidget(this);
     list->setAccessibleName(windowTitle());
     list->setObjectName(QStringLiteral("LstPlays"));
-    list->setGeometry(twipsRect(Margin, ListTop, ContentWidth, ListHeight));
+    list->setGeometry(twipsRect(Margin, ListTop, ContentWidth, ListHeight - shortening));
     list->setHeaderLabels({QCoreApplication::translate("BestPlaysWindow", "Points"),
                            QCoreApplication::translate("BestPlaysWindow", "Word"),
                            QCoreApplication::translate("BestPlaysWindow", "Position"),
@@ -115,18 +135,19 @@ void BestPlaysWindow::buildLayout()
     list->setColumnWidth(3, twipsToPixels(900));
     connect(list, &QTreeWidget::itemSelectionChanged, this, &BestPlaysWindow::selectionChanged);
 
-    comparison = line(QStringLiteral("LblCompared"), this, {Margin, ComparisonTop, ContentWidth, ComparisonHeight});
+    comparison =
+        line(QStringLiteral("LblCompared"), this, {Margin, ComparisonTop - shortening, ContentWidth, ComparisonHeight});
     comparison->setWordWrap(true);
     comparison->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     byValue = new QCheckBox(QCoreApplication::translate("BestPlaysWindow", "Sort by value"), this);
     byValue->setObjectName(QStringLiteral("ChkByValue"));
-    byValue->setGeometry(twipsRect(Margin, ValueTop, ButtonWidth, ButtonHeight));
+    byValue->setGeometry(twipsRect(Margin, ValueTop - shortening, ButtonWidth, ButtonHeight));
     connect(byValue, &QCheckBox::toggled, this, [this](bool ticked) { sortBestPlaysByValue(this->program, ticked); });
     reviewButton = button(QCoreApplication::translate("BestPlaysWindow", "Review"), QStringLiteral("CmdReview"), this,
-                          {SecondColumn, ValueTop});
+                          {SecondColumn, ValueTop - shortening});
     connect(reviewButton, &QPushButton::clicked, this, &BestPlaysWindow::openReview);
     QPushButton* exit = button(QCoreApplication::translate("BestPlaysWindow", "Exit"), QStringLiteral("CmdFerme"), this,
-                               {SecondColumn, ExitTop});
+                               {SecondColumn, ExitTop - shortening});
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -40,6 +40,8 @@ private:
     QLabel* sevenLine = nullptr;
     QPushButton* showButton = nullptr;
     QTreeWidget* list = nullptr;
+    // Twips the list gives up on a screen too low for the whole window.
+    int shortening = 0;
     QPushButton* layButton = nullptr;
     QLabel* comparison = nullptr;
     QCheckBox* byValue = nullptr;

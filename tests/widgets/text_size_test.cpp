@@ -8,6 +8,7 @@
 #include "game/interface_language.h"
 #include "platform/twips.h"
 #include "scripted_program_test.h"
+#include "ui/best_plays_window.h"
 #include "ui/main_window.h"
 #include "ui/options_window.h"
 #include "ui/play_area.h"
@@ -48,6 +49,35 @@ private slots:
         mainWindow.reset();
         QApplication::setFont(designFont);
         useInterfaceLanguage(EnglishInterface);
+    }
+
+    void theBestPlaysWindowFitsALowScreen_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("150%") << 1.5;
+        QTest::newRow("200%") << 2.0;
+    }
+
+    // Text so large that the Best plays window would stand taller than the
+    // screen (800 pixels here): its list gives up height, so that the window
+    // and its caption fit, every control below the list still in the window.
+    void theBestPlaysWindowFitsALowScreen()
+    {
+        QFETCH(qreal, scale);
+        useTextScale(scale);
+        openMain(GameMode::Training)->show();
+        const auto best = std::make_unique<BestPlaysWindow>(*program);
+        best->show();
+        QVERIFY(QTest::qWaitForWindowExposed(best.get()));
+        const QWidget* list = best->findChild<QWidget*>(QStringLiteral("LstPlays"));
+        QVERIFY2(list->height() < twipsToPixels(5100), "the list as drawn would not fit");
+        QVERIFY(list->height() >= twipsToPixels(1800) - 1);
+        QVERIFY(best->height() + twipsToPixels(CaptionTwips) <= best->screen()->availableGeometry().height());
+        for (const char* name : {"LblCompared", "ChkByValue", "CmdReview", "CmdFerme"}) {
+            const QWidget* control = best->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(control->geometry().top() > list->geometry().bottom(), name);
+            QVERIFY2(best->rect().contains(control->geometry()), name);
+        }
     }
 
     void noTextIsCut_data()
