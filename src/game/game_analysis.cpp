@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "game/error_report.h"
+#include "game/file_extension.h"
 #include "game/leave_values.h"
 #include "game/program.h"
 #include "game/review_keeping.h"
@@ -136,11 +137,10 @@ Analysis analyseGames(const GamesToAnalyse& games)
 Analysis analyseSavedGames(Program& program, const QStringList& paths)
 {
     if (program.wordListMissing) {
-        Analysis analysis;
-        analysis.total.game = QCoreApplication::translate("GameAnalysis", "Total");
-        analysis.refused << QCoreApplication::translate("GameReview",
-                                                        "The game cannot be reviewed. No dictionary has been loaded.");
-        return analysis;
+        GamesToAnalyse none;
+        none.refused << QCoreApplication::translate("GameReview",
+                                                    "The game cannot be reviewed. No dictionary has been loaded.");
+        return analyseGames(none);
     }
     return analyseGames(gamesToAnalyse(program, wordGraph(program), paths));
 }
@@ -158,12 +158,12 @@ QStringList chooseGamesToAnalyse(Program& program)
 
 void saveAnalysisAsCsv(Program& program, const Analysis& analysis)
 {
-    std::optional<ChosenFile> file = program.platform.chooseFileToSave(
+    const std::optional<ChosenFile> chosen = program.platform.chooseFileToSave(
         {QCoreApplication::translate("GameAnalysis", "Save as CSV..."), program.startDirectory, QString(), CsvFilter});
-    if (!file) return;
-    if (!file->path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) file->path += QLatin1String(".csv");
-    program.startDirectory = QFileInfo(file->path).absolutePath();
-    if (!writeTextLines(file->path, analysisCsv(analysis))) reportError(program, PathFileAccessError, CsvLocation);
+    if (!chosen) return;
+    const ChosenFile file = withExtension(*chosen, QLatin1String(".csv"));
+    program.startDirectory = QFileInfo(file.path).absolutePath();
+    if (!writeTextLines(file.path, analysisCsv(analysis))) reportError(program, PathFileAccessError, CsvLocation);
 }
 
 QStringList analysisHeadings()

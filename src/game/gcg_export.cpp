@@ -1,3 +1,4 @@
+#include "game/file_extension.h"
 #include "game/gcg_export.h"
 
 #include <QCoreApplication>
@@ -137,14 +138,6 @@ void refuse(Program& program, const QString& text)
     program.platform.showMessage({text, QStringLiteral("Vorbix"), MessageIcon::Error, MessageButtons::Ok});
 }
 
-ChosenFile withExtension(ChosenFile file)
-{
-    if (file.path.endsWith(QLatin1String(".gcg"), Qt::CaseInsensitive)) return file;
-    file.path += QLatin1String(".gcg");
-    file.title += QLatin1String(".gcg");
-    return file;
-}
-
 }  // namespace
 
 QString lexiconName(const WordListFile& list)
@@ -201,7 +194,7 @@ void exportGame(Program& program)
     const std::optional<ChosenFile> chosen = program.platform.chooseFileToSave(
         {QCoreApplication::translate("GcgExport", "Save as GCG"), program.startDirectory, QString(), GcgFilter});
     if (!chosen) return;
-    const ChosenFile file = withExtension(*chosen);
+    const ChosenFile file = withExtension(*chosen, QLatin1String(".gcg"));
     program.startDirectory = QFileInfo(file.path).absolutePath();
     exportGameTo(program, file.path);
     moveFocusToSink(program);

@@ -1,3 +1,4 @@
+#include "game/file_extension.h"
 #include "game/saved_games.h"
 
 #include <QCoreApplication>
@@ -51,14 +52,6 @@ QString proposedName(Program& program)
     display.caption =
         modeCaption + QCoreApplication::translate("SavedGames", " - Game") + QString::number(display.defaultGameNumber);
     return QCoreApplication::translate("SavedGames", "Game  ") + QString::number(display.defaultGameNumber);
-}
-
-ChosenFile withExtension(ChosenFile file)
-{
-    if (file.path.endsWith(QLatin1String(".par"), Qt::CaseInsensitive)) return file;
-    file.path += QLatin1String(".par");
-    file.title += QLatin1String(".par");
-    return file;
 }
 
 // The averages shown are all made by formatAverage, so each reads back whole.
@@ -260,7 +253,7 @@ bool writeGame(Program& program)
         moveFocusToSink(program);
         return false;
     }
-    const ChosenFile file = withExtension(*chosen);
+    const ChosenFile file = withExtension(*chosen, QLatin1String(".par"));
     program.startDirectory = folderOf(file.path);
     const QByteArray bytes = textBytes(savedGameLines(savedGameOf(program)));
     if (!replaceFile(file.path, bytes)) {

@@ -59,9 +59,10 @@ DialogChoice ScriptedPlatform::askGameDialog(const GameDialog& dialog)
                                      MessageIcon::None, MessageButtons::Ok, {}, dialog.choices, 0, {}});
 }
 
-std::optional<ChosenFile> ScriptedPlatform::fileDialog(ShownBox::Kind kind, const FileDialog& dialog)
+template <typename Wanted>
+Wanted ScriptedPlatform::fileDialog(ShownBox::Kind kind, const FileDialog& dialog)
 {
-    return takeAnswer<std::optional<ChosenFile>>(
+    return takeAnswer<Wanted>(
         {kind, dialog.title, dialog.proposedName, MessageIcon::None, MessageButtons::OkCancel, {}, {}, 0, {}});
 }
 
@@ -72,8 +73,7 @@ std::optional<ChosenFile> ScriptedPlatform::chooseFileToOpen(const FileDialog& d
 
 std::vector<ChosenFile> ScriptedPlatform::chooseFilesToOpen(const FileDialog& dialog)
 {
-    return takeAnswer<std::vector<ChosenFile>>(
-        {ShownBox::Kind::OpenFiles, dialog.title, dialog.proposedName, MessageIcon::None, MessageButtons::OkCancel, {}, {}, 0, {}});
+    return fileDialog<std::vector<ChosenFile>>(ShownBox::Kind::OpenFiles, dialog);
 }
 
 std::optional<ChosenFile> ScriptedPlatform::chooseFileToSave(const FileDialog& dialog)

@@ -106,7 +106,9 @@ private:
 
     template <typename Wanted>
     Wanted takeAnswer(const ShownBox& box);
-    std::optional<ChosenFile> fileDialog(ShownBox::Kind kind, const FileDialog& dialog);
+    // The answer to an open or save dialog: one file or none, or the files of a dialog that takes several.
+    template <typename Wanted = std::optional<ChosenFile>>
+    Wanted fileDialog(ShownBox::Kind kind, const FileDialog& dialog);
 
     // Set while afterNextAnswer runs: the box is still in front of the player.
     bool answering = false;

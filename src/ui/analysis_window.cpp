@@ -5,13 +5,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "ui/default_button.h"
+#include "ui/list_fitting.h"
 
 namespace vorbix {
 
@@ -100,18 +99,10 @@ void AnalysisWindow::showAnalysis()
 // Wide enough for every column as the screen allows, in the middle of the screen.
 void AnalysisWindow::fitToColumns()
 {
-    int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < table->columnCount(); ++column) {
-        table->resizeColumnToContents(column);
-        width += table->columnWidth(column);
-    }
-    table->setMinimumWidth(width);
+    table->setMinimumWidth(wholeColumnsWidth(table));
     const QSize wanted = sizeHint().expandedTo(size());
     table->setMinimumWidth(0);
-    const QScreen* screen = this->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect(QPoint(), wanted);
-    resize(wanted.boundedTo(room.size() * 9 / 10));
-    move(room.center() - rect().center());
+    fitInScreenMiddle(this, wanted);
 }
 
 }  // namespace vorbix

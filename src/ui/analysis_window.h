@@ -21,8 +21,6 @@ class AnalysisWindow : public QWidget {
 public:
     AnalysisWindow(Program& program, GamesToAnalyse games, QWidget* owner);
 
-    bool analysing() const { return !done.isFinished(); }
-
 private:
     void buildLayout();
     void showAnalysis();

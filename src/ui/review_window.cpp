@@ -5,8 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +13,7 @@
 #include "game/game_analysis.h"
 #include "ui/analysis_window.h"
 #include "ui/default_button.h"
+#include "ui/list_fitting.h"
 
 namespace vorbix {
 
@@ -88,20 +87,12 @@ ReviewWindow::ReviewWindow(const GameReview& review, Program& program, std::shar
 // Wide enough for every column, as high as twenty lines, as the screen allows; in the middle of the screen.
 void ReviewWindow::fitToLines(int lines)
 {
-    int width = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < Columns; ++column) {
-        list->resizeColumnToContents(column);
-        width += list->columnWidth(column);
-    }
     const int rows = std::clamp(lines, 4, 20);
     const int height = 2 * list->frameWidth() + list->header()->sizeHint().height() + rows * fontMetrics().lineSpacing() * 5 / 4;
-    list->setMinimumSize(width, height);
+    list->setMinimumSize(wholeColumnsWidth(list), height);
     const QSize wanted = sizeHint();
     list->setMinimumSize(0, 0);
-    const QScreen* screen = this->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect(QPoint(), wanted);
-    resize(wanted.boundedTo(room.size() * 9 / 10));
-    move(room.center() - rect().center());
+    fitInScreenMiddle(this, wanted);
 }
 
 void ReviewWindow::analyseGames()
