@@ -18,9 +18,11 @@ declare -A allowed=(
     [dictionary]="model"
     [storage]="model"
     [engine]="model dictionary"
-    [game]="model platform dictionary storage engine"
-    [ui]="model platform dictionary storage engine game"
-    [text]="model platform dictionary storage engine game"
+    [session]="model dictionary"
+    [network]="model dictionary storage session"
+    [game]="model platform dictionary storage engine session network"
+    [ui]="model platform dictionary storage engine session network game"
+    [text]="model platform dictionary storage engine session network game"
     [website]=""
 )
 

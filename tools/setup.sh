@@ -7,6 +7,8 @@ packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev qt6-l10n-tools qt6-translations-l10n
     libqt6sql6-sqlite
+    # Play over the network: WebSocket over TLS, and the host's own certificate.
+    qt6-websockets-dev libssl-dev
     # Qt Charts' CMake files ask for Qt OpenGL's, which qt6-charts-dev does not bring.
     libqt6opengl6-dev
     libgtest-dev libgmock-dev libbenchmark-dev
