@@ -9,7 +9,8 @@ find_program(VORBIX_LUPDATE NAMES lupdate lupdate-qt6 HINTS "${QT6_INSTALL_PREFI
 set(VORBIX_TRANSLATIONS ${PROJECT_SOURCE_DIR}/translations/vorbix_fr.ts ${PROJECT_SOURCE_DIR}/translations/vorbix_es.ts)
 # Where the texts a player sees are written.
 set(VORBIX_TRANSLATED_SOURCES ${PROJECT_SOURCE_DIR}/src/dictionary ${PROJECT_SOURCE_DIR}/src/game ${PROJECT_SOURCE_DIR}/src/ui ${PROJECT_SOURCE_DIR}/src/text
-                              ${PROJECT_SOURCE_DIR}/src/storage ${PROJECT_SOURCE_DIR}/src/model)
+                              ${PROJECT_SOURCE_DIR}/src/storage ${PROJECT_SOURCE_DIR}/src/model ${PROJECT_SOURCE_DIR}/src/session
+                              ${PROJECT_SOURCE_DIR}/src/network)
 
 function(vorbix_embed_translations target)
     # Ninja makes an output's folder; the default generator does not.

@@ -9,30 +9,15 @@
 #include "game/scoreless_end.h"
 #include "game/take_back.h"
 #include "game/view_updates.h"
-#include "model/average.h"
 #include "platform/platform.h"
+#include "session/game_end.h"
+#include "session/tile_draws.h"
 
 namespace vorbix {
 
 namespace {
 
-constexpr int LowBag = 6;
 QString endOfGame() { return QCoreApplication::translate("FillRacks", "End of the game."); }
-
-// Draws into the rack until it is full or the bag is empty; tells whether the bag ran low.
-bool fillRack(Program& program, int rack)
-{
-    GameState& game = *program.game;
-    bool low = false;
-    while (rackCount(game, rack) < RackSize) {
-        const int tile = static_cast<int>(TileCount * program.platform.random() + 1);
-        if (isTile(tile) && inBag(game, tile)) moveToSlot(game, tile, rack, firstFreeSlot(game, rack));
-        const int left = bagCount(game);
-        if (left <= LowBag) low = true;
-        if (left == 0) break;
-    }
-    return low;
-}
 
 // The racks as a refill leaves them, with the letters the score table lists.
 void showRacks(Program& program)
@@ -44,25 +29,9 @@ void showRacks(Program& program)
 // The player who played out takes the value of the letters left on the other rack.
 void settleClassicRacks(Program& program, int emptyRack)
 {
-    GameState& game = *program.game;
-    const int loserRack = emptyRack == 1 ? 2 : 1;
-    game.endRackLetters.clear();
-    game.endRackValue = 0;
-    game.unsavedChanges = false;
-    for (int slot = 1; slot <= RackSize; ++slot) {
-        const int tile = tileInSlot(game, loserRack, slot);
-        if (tile == NoTile) continue;
-        game.endRackLetters += QChar::fromLatin1(letterOf(game, tile));
-        game.endRackValue += TileTable[tile].value;
-        game.tiles[tile].locked = true;
-    }
-    playerOf(game, emptyRack).score += game.endRackValue;
-    playerOf(game, loserRack).score -= game.endRackValue;
-    game.gameTotal = game.player1.score + game.player2.score;
-    game.gameAverage = formatAverage(static_cast<double>(game.gameTotal) / game.turnNumber / 2);
+    settleRackPlayedOut(*program.game, emptyRack);
     program.display.infoLine = endOfGame();
     program.display.setEnabled(GameCommand::SkipTurn, false);
-    game.endReason = emptyRack == 1 ? 21 : 22;
     endGame(program);
 }
 
@@ -98,8 +67,9 @@ void fillRacks(Program& program)
     bool low = false;
     runTrapped(program, QStringLiteral("112"), [&] {
         program.display.tileMark.fill(SquareKind::Plain);
-        low = fillRack(program, 1);
-        if (game.mode == GameMode::Classic && rackCount(game, 1) == RackSize) low = fillRack(program, 2) || low;
+        const TileDraw draw = [&program] { return program.platform.random(); };
+        low = fillRack(game, 1, draw);
+        if (game.mode == GameMode::Classic && rackCount(game, 1) == RackSize) low = fillRack(game, 2, draw) || low;
         showRacks(program);
         endIfRackEmpty(program);
     });

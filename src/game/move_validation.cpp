@@ -2,19 +2,20 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <vector>
+#include <variant>
 
 #include "game/error_trap.h"
 #include "game/fill_racks.h"
 #include "game/game_clock.h"
 #include "game/program.h"
 #include "game/turn_commit.h"
+#include "game/seven_tile_bonus.h"
 #include "game/view_updates.h"
 #include "game/word_challenge.h"
-#include "game/word_scoring.h"
 #include "model/line_break.h"
 #include "platform/platform.h"
+#include "session/play_checks.h"
+#include "session/word_scoring.h"
 
 namespace vorbix {
 
@@ -90,46 +91,13 @@ void refuse(Program& program, const Refusal& refusal)
     endCount(program);
 }
 
-bool lockedTileOnBoard(const GameState& game)
+Refusal refusalFor(TurnRefusal refusal)
 {
-    for (int square = 1; square <= SquareCount; ++square)
-        if (const int tile = tileOnSquare(game, square); tile != NoTile && game.tiles[tile].locked) return true;
-    return false;
-}
-
-// The squares of the tiles laid this turn, in increasing tile order, marked MarkNew.
-std::vector<int> markNewTiles(GameState& game)
-{
-    std::vector<int> squares;
-    for (int tile = 1; tile <= TileCount; ++tile) {
-        const TileState& state = game.tiles[tile];
-        if (state.location.place != Place::OnBoard || state.locked) continue;
-        squares.push_back(state.location.square);
-        game.squareMark[state.location.square] = MarkNew;
+    switch (refusal) {
+    case TurnRefusal::NotOnCentre: return notOnCentre();
+    case TurnRefusal::NotAligned: return notAligned();
+    default: return noWord();
     }
-    return squares;
-}
-
-// One row or one column, with a tile on every square from the first new tile to the last.
-bool inOneLineWithoutGap(const GameState& game, const std::vector<int>& squares)
-{
-    if (squares.empty()) return true;
-    const auto sameAs = [&](auto coordinate) {
-        return std::all_of(squares.begin(), squares.end(),
-                           [&](int s) { return coordinate(s) == coordinate(squares.front()); });
-    };
-    const bool oneRow = sameAs(rowOf);
-    if (!oneRow && !sameAs(columnOf)) return false;
-    const auto [first, last] = std::minmax_element(squares.begin(), squares.end());
-    for (int square = *first; square <= *last; square += oneRow ? 1 : BoardSize)
-        if (tileOnSquare(game, square) == NoTile) return false;
-    return true;
-}
-
-bool joinsCommittedTile(const GameState& game)
-{
-    return std::any_of(game.squareMark.begin(), game.squareMark.end(),
-                       [](int mark) { return mark == MarkInWord || mark == MarkRowScored; });
 }
 
 void countAndCommit(Program& program)
@@ -138,12 +106,10 @@ void countAndCommit(Program& program)
     program.platform.setBusy(true);
     moveFocusToSink(program);
 
-    const bool firstWord = !lockedTileOnBoard(game);
-    if (firstWord && tileOnSquare(game, CentreSquare) == NoTile) return refuse(program, notOnCentre());
-    const std::vector<int> laid = markNewTiles(game);
-    if (!inOneLineWithoutGap(game, laid)) return refuse(program, notAligned());
-    WordScore score = findAndScoreWords(game);
-    if (score.points() == 0) return refuse(program, noWord());
+    const bool firstWord = isFirstWord(game);
+    std::variant<TurnRefusal, WordScore> counted = scoreLaidTiles(game, firstWord);
+    if (const auto* refusal = std::get_if<TurnRefusal>(&counted)) return refuse(program, refusalFor(*refusal));
+    WordScore& score = std::get<WordScore>(counted);
     applySevenTileBonus(program, score);
     chooseMainWord(score);
     if (!firstWord && !joinsCommittedTile(game)) return refuse(program, notConnected());
@@ -156,14 +122,6 @@ void countAndCommit(Program& program)
 }
 
 }  // namespace
-
-void undoCountMarks(GameState& game)
-{
-    for (int square = 1; square <= SquareCount; ++square) {
-        const int tile = tileOnSquare(game, square);
-        game.squareMark[square] = tile != NoTile && game.tiles[tile].locked ? MarkPlayed : MarkNone;
-    }
-}
 
 void countPoints(Program& program)
 {

@@ -19,6 +19,8 @@
 #include "model/line_break.h"
 #include "model/turn_record.h"
 #include "platform/platform.h"
+#include "session/tile_trade.h"
+#include "session/turn_credit.h"
 
 namespace vorbix {
 
@@ -93,20 +95,6 @@ QStringList upperCharacters(const QString& text)
         characters << QString::fromUcs4(&upper, 1);
     }
     return characters;
-}
-
-// Each character of the answer sends back one tile of its letter, slots 1 to 7.
-void returnChosenTiles(GameState& game, int rack, const QString& letters)
-{
-    QString unused = letters;
-    for (int slot = 1; slot <= RackSize; ++slot) {
-        const int tile = tileInSlot(game, rack, slot);
-        if (tile == NoTile) continue;
-        const qsizetype found = unused.indexOf(QChar::fromLatin1(letterOf(game, tile)));
-        if (found < 0) continue;
-        unused[found] = QChar();
-        returnToBag(game, tile, BagPlace::Exchanged);
-    }
 }
 
 // The answer to the exchange question, checked against the rack's letters.

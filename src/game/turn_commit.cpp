@@ -14,12 +14,14 @@
 #include "game/spoken_names.h"
 #include "game/take_back.h"
 #include "game/view_updates.h"
-#include "game/word_scoring.h"
 #include "model/average.h"
 #include "model/line_break.h"
 #include "model/player_names.h"
 #include "model/turn_record.h"
 #include "platform/platform.h"
+#include "session/play_checks.h"
+#include "session/turn_credit.h"
+#include "session/word_scoring.h"
 
 namespace vorbix {
 
@@ -38,22 +40,13 @@ void addMissing(const Program& program, const std::array<QString, BoardSize>& te
 // The tiles of the turn become committed ones, and the play the board frames.
 void lockBoardTiles(GameState& game, GameDisplay& display)
 {
-    display.lastPlay.clear();
     display.cursorShown = false;
-    for (int square = 1; square <= SquareCount; ++square) {
-        const int tile = tileOnSquare(game, square);
-        if (tile == NoTile) continue;
-        if (!game.tiles[tile].locked) display.lastPlay.push_back(square);
-        game.tiles[tile].locked = true;
-        game.squareMark[square] = MarkPlayed;
-    }
+    display.lastPlay = lockLaidTiles(game);
 }
 
-void addMoveLine(Program& program, const WordScore& score, const Player& player, int turn)
+void addMoveLine(Program& program, const WordScore& score, const Player& player)
 {
-    addHistoryLine(program, TurnRecord::move(turn, player.name, score.mainWord, score.points(), player.average,
-                                             program.game->gameTime)
-                                .line());
+    addHistoryLine(program, moveLine(*program.game, player, score.mainWord, score.points()));
     GameDisplay& display = program.display;
     display.playTold = playTold(*program.game, display.lastPlay, player.name, score.points());
     ++display.playsTold;
@@ -65,7 +58,7 @@ void trainingRule(Program& program, const WordScore& score)
     Player& player = game.player1;
     player.score += score.points();
     player.average = formatAverage(static_cast<double>(player.score) / game.turnNumber);
-    addMoveLine(program, score, player, game.turnNumber);
+    addMoveLine(program, score, player);
     ++game.turnNumber;
     program.display.infoLine.clear();
     game.firstTurnDone = true;
@@ -75,15 +68,9 @@ void trainingRule(Program& program, const WordScore& score)
 void classicRule(Program& program, const WordScore& score)
 {
     GameState& game = *program.game;
-    game.firstTurnDone = true;
     program.display.setEnabled(GameCommand::SkipTurn, true);
-    Player& mover = playerOf(game, game.currentPlayer);
-    mover.score += score.points();
-    countTurnPoints(game, score.points());
-    game.gameTotal = game.player1.score + game.player2.score;
-    game.gameAverage = formatAverage(static_cast<double>(game.gameTotal) / game.turnNumber / 2);
-    mover.average = formatAverage(static_cast<double>(mover.score) / game.turnNumber);
-    addMoveLine(program, score, mover, game.turnNumber);
+    creditClassicPlay(game, score.points());
+    addMoveLine(program, score, playerOf(game, game.currentPlayer));
     handOverTurn(program);
 }
 
@@ -110,7 +97,7 @@ void duplicateRule(Program& program, const WordScore& score)
     game.gameAverage = formatAverage(static_cast<double>(game.gameTotal) / game.turnNumber);
     ++earner.turnsCounted;
     earner.average = formatAverage(static_cast<double>(earner.score) / earner.turnsCounted);
-    addMoveLine(program, score, earner, game.turnNumber);
+    addMoveLine(program, score, earner);
     program.display.infoLine =
         QCoreApplication::translate("TurnCommit", "%1 earns %2 points.", nullptr, qAbs(score.points()))
             .arg(earner.name, pointsColumn(score.points()));
@@ -204,10 +191,7 @@ void commitTurn(Program& program, const WordScore& score)
 
 void handOverTurn(Program& program)
 {
-    GameState& game = *program.game;
-    game.currentPlayer = game.currentPlayer == 1 ? 2 : 1;
-    const QString& next = playerOf(game, game.currentPlayer).name;
-    if (next == game.leaderName) ++game.turnNumber;
+    const QString& next = vorbix::handOverTurn(*program.game);
     program.display.infoLine = LineBreak + QCoreApplication::translate("TurnCommit", "%1 play.").arg(next);
 }
 

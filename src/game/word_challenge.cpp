@@ -11,10 +11,12 @@
 #include "game/scoreless_end.h"
 #include "game/turn_commit.h"
 #include "game/view_updates.h"
-#include "game/word_scoring.h"
 #include "model/line_break.h"
 #include "model/turn_record.h"
 #include "platform/platform.h"
+#include "session/play_checks.h"
+#include "session/turn_credit.h"
+#include "session/word_scoring.h"
 
 namespace vorbix {
 

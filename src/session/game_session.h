@@ -1,17 +1,15 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 
 #include "model/game_state.h"
 #include "session/player_action.h"
+#include "session/tile_draws.h"
 #include "session/turn_outcome.h"
 
 namespace vorbix {
 
 class WordList;
-
-// A number in [0, 1) for each draw from the bag.
-using TileDraw = std::function<double()>;
 
 // The rules a session plays by, fixed when the game is made.
 struct SessionRules {
@@ -36,10 +34,15 @@ public:
     const GameState& game() const { return game_; }
 
 private:
-    TurnOutcome play(int player, const PlayAction& action);
-    TurnOutcome trade(int player, const TradeAction& action);
-    TurnOutcome pass(int player);
+    TurnOutcome play(const PlayAction& action);
+    TurnOutcome trade(const TradeAction& action);
+    TurnOutcome pass();
+    // The tiles of the action laid on a copy of the game, or why they cannot be.
+    std::variant<TurnRefusal, GameState> layTiles(const PlayAction& action) const;
+    std::optional<TurnRefusal> checkWords(const QStringList& words) const;
+    // After an accepted action: the turn handed on, the racks filled, the end applied.
     void finishTurn(TurnResult& result);
+    void fillRacks();
 
     GameState& game_;
     const WordList& words_;

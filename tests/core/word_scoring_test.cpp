@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/word_scoring.h"
+#include "game/seven_tile_bonus.h"
+#include "session/word_scoring.h"
 #include "turn_helpers.h"
 
 using namespace vorbix;

@@ -23,7 +23,7 @@
 #include "game/history.h"
 #include "game/interface_language.h"
 #include "game/turn_commit.h"
-#include "game/word_scoring.h"
+#include "session/word_scoring.h"
 #include "model/turn_record.h"
 #include "cut_texts.h"
 #include "scripted_program_test.h"

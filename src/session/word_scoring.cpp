@@ -1,14 +1,9 @@
-#include "game/word_scoring.h"
-
-#include <QCoreApplication>
+#include "session/word_scoring.h"
 
 #include <algorithm>
 
-#include "game/program.h"
 #include "model/game_state.h"
-#include "model/line_break.h"
 #include "model/premiums.h"
-#include "platform/platform.h"
 
 namespace vorbix {
 
@@ -117,19 +112,6 @@ int firstNonZero(const std::array<int, BoardSize>& counts)
 
 int largest(const std::array<int, BoardSize>& counts) { return *std::max_element(counts.begin(), counts.end()); }
 
-// The box congratulates the person; the computer's worvane is told on the info line once counted.
-void announceBonus(Program& program, const QString& text)
-{
-    if (program.computerTurn.counting) {
-        program.computerTurn.worvane = text;
-        return;
-    }
-    program.platform.showMessage(
-        {text + LineBreak + LineBreak +
-             QCoreApplication::translate("WordScoring", "You just made a worvane. Congratulations !"),
-         QStringLiteral("Vorbix"), MessageIcon::Information, MessageButtons::Ok});
-}
-
 }  // namespace
 
 WordScore findAndScoreWords(GameState& game)
@@ -154,17 +136,18 @@ WordScore findAndScoreWords(GameState& game)
     return score;
 }
 
-void applySevenTileBonus(Program& program, WordScore& score)
+QStringList addSevenTileBonus(WordScore& score, int bonus)
 {
-    const int bonus = program.settings.sevenTileBonus;
+    QStringList earned;
     if (score.rowSevenCount == SevenTiles) {
         score.rowPoints += bonus;
-        announceBonus(program, score.longestRowText);
+        earned << score.longestRowText;
     }
     if (score.columnSevenCount == SevenTiles) {
         score.columnPoints += bonus;
-        announceBonus(program, score.longestColumnText);
+        earned << score.longestColumnText;
     }
+    return earned;
 }
 
 void chooseMainWord(WordScore& score)

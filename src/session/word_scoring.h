@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <array>
 
 #include "model/square.h"
@@ -9,7 +11,6 @@
 namespace vorbix {
 
 struct GameState;
-struct Program;
 
 // What one count finds: the texts of the marked squares of every row and
 // column, their points, and the word written into the history.
@@ -33,9 +34,9 @@ struct WordScore {
 // reads and scores the row words, then the column words.
 WordScore findAndScoreWords(GameState& game);
 
-// Laying seven tiles in one row or one column earns the bonus of the settings,
-// announced with the longest text of that direction.
-void applySevenTileBonus(Program& program, WordScore& score);
+// Laying seven tiles in one row or one column earns the bonus; returns the
+// longest text of each direction that earned it, for the announcement.
+QStringList addSevenTileBonus(WordScore& score, int bonus);
 
 // The longest row text when it is strictly longer than the longest column text.
 void chooseMainWord(WordScore& score);
