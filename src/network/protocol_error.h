@@ -13,7 +13,7 @@ struct ProtocolError {
     bool operator==(const ProtocolError&) const = default;
 };
 
-namespace ErrorCode {
+namespace ProtocolCode {
 inline const QString TooLarge = QStringLiteral("too-large");
 inline const QString Malformed = QStringLiteral("malformed");
 inline const QString WrongVersion = QStringLiteral("wrong-version");
@@ -28,7 +28,10 @@ inline const QString NotHost = QStringLiteral("not-host");
 inline const QString StaleTurn = QStringLiteral("stale-turn");
 inline const QString TooManyMessages = QStringLiteral("too-many-messages");
 inline const QString TooManyConnections = QStringLiteral("too-many-connections");
-}  // namespace ErrorCode
+inline const QString NameTaken = QStringLiteral("name-taken");
+inline const QString NotStarted = QStringLiteral("not-started");
+inline const QString ServerFault = QStringLiteral("server-fault");
+}  // namespace ProtocolCode
 
 bool isErrorCode(const QString& code);
 // After an error of this code the server closes the link; after any other the link stays.

@@ -170,7 +170,7 @@ void FieldReader::fail(const QJsonValue& value, const QString& path, const QStri
     if (failure_) return;
     const QString reason = value.isUndefined() ? QStringLiteral("\"%1\" is missing").arg(path)
                                                : QStringLiteral("\"%1\" must be %2").arg(path, what);
-    failure_ = ProtocolError{ErrorCode::BadField, reason};
+    failure_ = ProtocolError{ProtocolCode::BadField, reason};
 }
 
 }  // namespace vorbix

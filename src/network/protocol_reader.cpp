@@ -200,13 +200,13 @@ std::optional<std::variant<Messages...>> bodyOfType(const QString& type, FieldRe
     return message;
 }
 
-ProtocolError malformed(const QString& reason) { return {ErrorCode::Malformed, reason}; }
+ProtocolError malformed(const QString& reason) { return {ProtocolCode::Malformed, reason}; }
 
 // The object of a message of this protocol's version, or why the bytes are none.
 std::variant<QJsonObject, ProtocolError> versionedObject(const QByteArray& bytes)
 {
     if (bytes.size() > MaxMessageBytes)
-        return ProtocolError{ErrorCode::TooLarge,
+        return ProtocolError{ProtocolCode::TooLarge,
                              QStringLiteral("the message holds more than %1 bytes").arg(MaxMessageBytes)};
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
@@ -215,7 +215,7 @@ std::variant<QJsonObject, ProtocolError> versionedObject(const QByteArray& bytes
     if (!document.isObject()) return malformed(QStringLiteral("not a JSON object"));
     const QJsonValue version = document.object().value(QStringLiteral("v"));
     if (!version.isDouble() || version.toDouble() != ProtocolVersion)
-        return ProtocolError{ErrorCode::WrongVersion, QStringLiteral("\"v\" must be %1").arg(ProtocolVersion)};
+        return ProtocolError{ProtocolCode::WrongVersion, QStringLiteral("\"v\" must be %1").arg(ProtocolVersion)};
     return document.object();
 }
 
@@ -223,7 +223,7 @@ std::variant<QJsonObject, ProtocolError> versionedObject(const QByteArray& bytes
 ProtocolError unknownType(const QString& type)
 {
     const QByteArray shown = type.left(MostShownLength).toUtf8().toPercentEncoding();
-    return {ErrorCode::UnknownType, QStringLiteral("no message of type \"%1\"").arg(QString::fromLatin1(shown))};
+    return {ProtocolCode::UnknownType, QStringLiteral("no message of type \"%1\"").arg(QString::fromLatin1(shown))};
 }
 
 template <typename Message>

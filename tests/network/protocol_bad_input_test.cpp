@@ -92,7 +92,7 @@ void expectRefused(const std::vector<BadInput>& inputs, Read read)
 // another version or of no known type is refused with its code.
 TEST(ProtocolBadInput, RefusesWhatIsNoMessage)
 {
-    using namespace ErrorCode;
+    using namespace ProtocolCode;
     const std::vector<BadInput> inputs{
         {ping() + R"(,"pad":")" + QByteArray(1 << 20, 'x') + "\"}", TooLarge, {}},
         {pingOfSize(MaxMessageBytes + 1), TooLarge, QStringLiteral("65536")},
@@ -122,17 +122,17 @@ TEST(ProtocolBadInput, RefusesWhatIsNoMessage)
 TEST(ProtocolBadInput, RefusesTheMessagesOfTheOtherSide)
 {
     for (const ServerMessage& message : sampleServerMessages())
-        expectRefused({{writeMessage(message), ErrorCode::UnknownType, {}}}, readClientMessage);
+        expectRefused({{writeMessage(message), ProtocolCode::UnknownType, {}}}, readClientMessage);
     // Ping and pong differ, so no message but none is read by both.
     for (const ClientMessage& message : sampleClientMessages())
-        expectRefused({{writeMessage(message), ErrorCode::UnknownType, {}}}, readServerMessage);
+        expectRefused({{writeMessage(message), ProtocolCode::UnknownType, {}}}, readServerMessage);
 }
 
 // A client's message with a field out of its bounds is refused with the field
 // named: the game, the keys, the name, the count of turns, the tiles, the letters.
 TEST(ProtocolBadInput, RefusesAClientsFieldOutOfBounds)
 {
-    const QString bad = ErrorCode::BadField;
+    const QString bad = ProtocolCode::BadField;
     const std::vector<BadInput> inputs{
         {R"({"v":1,"type":"hello","secret":"0123456789abcdef0123456789abcdef","name":"Ann"})", bad,
          QStringLiteral("\"game\" is missing")},
@@ -195,7 +195,7 @@ TEST(ProtocolBadInput, RefusesAClientsFieldOutOfBounds)
 // codes within their bounds, a game over with a reason and one running without.
 TEST(ProtocolBadInput, RefusesAServersFieldOutOfBounds)
 {
-    const QString bad = ErrorCode::BadField;
+    const QString bad = ProtocolCode::BadField;
     const QJsonObject tile{{QStringLiteral("square"), 1},
                            {QStringLiteral("letter"), QStringLiteral("A")},
                            {QStringLiteral("blank"), false}};
@@ -258,8 +258,8 @@ TEST(ProtocolBadInput, RefusesEachFieldMissingOrMistyped)
             missing.remove(key);
             QJsonObject mistyped = message;
             mistyped[key] = QJsonObject();
-            expectRefused({{textOf(missing), ErrorCode::BadField, QStringLiteral("\"%1\" is missing").arg(key)},
-                           {textOf(mistyped), ErrorCode::BadField, QStringLiteral("\"%1\" must be").arg(key)}},
+            expectRefused({{textOf(missing), ProtocolCode::BadField, QStringLiteral("\"%1\" is missing").arg(key)},
+                           {textOf(mistyped), ProtocolCode::BadField, QStringLiteral("\"%1\" must be").arg(key)}},
                           read);
         }
     };
@@ -295,7 +295,7 @@ TEST(ProtocolBadInput, TakesTheBounds)
 // a wrong key; after any other error the game goes on.
 TEST(ProtocolBadInput, ClosesTheLinkOnlyAfterTheErrorsThatCloseIt)
 {
-    using namespace ErrorCode;
+    using namespace ProtocolCode;
     for (const QString& code : {TooLarge, TooManyConnections, WrongSecret, WrongToken}) {
         EXPECT_TRUE(isErrorCode(code));
         EXPECT_TRUE(closesLink(code)) << code.toStdString();

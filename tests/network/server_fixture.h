@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "dictionary/word_list.h"
+#include "dictionary/word_list_files.h"
+#include "dictionary/word_list_reading.h"
+#include "engine/move_generator.h"
+#include "engine/position.h"
+#include "engine/word_graph.h"
+#include "network/game_server.h"
+#include "network/protocol_writer.h"
+#include "storage/hosted_games_file.h"
+
+// A hosting server on a store of its own, driven without sockets: each link
+// keeps what it was sent, as a client would.
+namespace vorbix::testing {
+
+inline WordList englishList()
+{
+    return std::get<WordList>(readWordList(QStringLiteral(VORBIX_DATA "/vorbix1.ret"), *wordListFile(1)));
+}
+
+struct ServerFixture {
+    ServerFixture() { open(); }
+
+    void open()
+    {
+        store = std::move(std::get<std::unique_ptr<HostedGamesFile>>(
+            HostedGamesFile::open(folder.filePath(HostedGamesFileName), QDateTime::currentDateTime())));
+        server = std::make_unique<GameServer>(*store, [this](int choice) { return choice == 1 ? &list : nullptr; });
+    }
+
+    // The server stops as a killed one would, and starts again from its store.
+    QStringList restart()
+    {
+        server.reset();
+        store.reset();
+        open();
+        return server->restore();
+    }
+
+    // A game of Anne's, with Anne on link 1 and Bert on link 2.
+    CreatedGame startGame()
+    {
+        const CreatedGame game = std::get<CreatedGame>(server->createGame(QStringLiteral("Anne"), 1, 50));
+        send(1, ClientMessage{Resume{game.id, QString::fromLatin1(game.hostToken.toHex())}});
+        send(2, ClientMessage{Hello{game.id, QString::fromLatin1(game.secret.toHex()), QStringLiteral("Bert")}});
+        return game;
+    }
+
+    void send(LinkId link, const ClientMessage& message) { sendBytes(link, writeMessage(message)); }
+
+    void sendBytes(LinkId link, const QByteArray& bytes)
+    {
+        for (const Delivery& delivery : server->receive(link, bytes)) keep(delivery);
+    }
+
+    void keep(const Delivery& delivery)
+    {
+        if (delivery.message) {
+            received[delivery.link].push_back(*delivery.message);
+            if (const auto* table = std::get_if<Table>(&*delivery.message)) tables[delivery.link] = *table;
+        }
+        if (delivery.close) closed.insert(delivery.link);
+    }
+
+    // The last message a link was sent.
+    const ServerMessage& last(LinkId link) const { return received.at(link).back(); }
+
+    // The best play of the seat's rack on the board its table shows, or a pass.
+    ClientMessage honestAction(LinkId link) const
+    {
+        const Table& table = tables.at(link);
+        std::string board(BoardSize * (BoardSize + 1) - 1, '/');
+        for (int row = 0; row < BoardSize; ++row)
+            for (int column = 0; column < BoardSize; ++column) board[row * (BoardSize + 1) + column] = '.';
+        for (const LaidTile& tile : table.board)
+            board[rowOf(tile.square) * (BoardSize + 1) + columnOf(tile.square)] =
+                tile.blank ? static_cast<char>(tile.letter - 'A' + 'a') : tile.letter;
+        const auto position = engine::parsePosition(board, table.rack.toStdString());
+        const std::optional<engine::Play> best = generator.bestPlay(*position);
+        if (!best) return PassMessage{table.seq};
+        PlayAction play;
+        for (const engine::Placement& laid : engine::placementsOf(*best))
+            play.tiles.push_back({laid.square, laid.letter, laid.blank});
+        return PlayMessage{table.seq, play};
+    }
+
+    QTemporaryDir folder;
+    WordList list = englishList();
+    engine::WordGraph graph = engine::WordGraph::fromWordList(list);
+    engine::MoveGenerator generator{graph};
+    std::unique_ptr<HostedGamesFile> store;
+    std::unique_ptr<GameServer> server;
+    std::map<LinkId, std::vector<ServerMessage>> received;
+    std::map<LinkId, Table> tables;
+    std::set<LinkId> closed;
+};
+
+// Every tile is somewhere: on the board, on a rack or in the bag.
+inline int tilesOf(const Table& table)
+{
+    return static_cast<int>(table.board.size()) + table.rackCounts[0] + table.rackCounts[1] + table.bag;
+}
+
+}  // namespace vorbix::testing
