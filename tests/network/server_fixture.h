@@ -29,12 +29,18 @@ inline WordList englishList()
 }
 
 struct ServerFixture {
-    ServerFixture() { open(); }
+    // The store in `storeFolder`, or in a temporary folder of its own.
+    explicit ServerFixture(QString storeFolder = {})
+        : folder(storeFolder.isEmpty() ? std::make_optional<QTemporaryDir>() : std::nullopt),
+          storeFolder(folder ? folder->path() : storeFolder)
+    {
+        open();
+    }
 
     void open()
     {
         store = std::move(std::get<std::unique_ptr<HostedGamesFile>>(
-            HostedGamesFile::open(folder.filePath(HostedGamesFileName), QDateTime::currentDateTime())));
+            HostedGamesFile::open(storeFolder + QLatin1Char('/') + HostedGamesFileName, QDateTime::currentDateTime())));
         server = std::make_unique<GameServer>(*store, [this](int choice) { return choice == 1 ? &list : nullptr; });
     }
 
@@ -94,7 +100,8 @@ struct ServerFixture {
         return PlayMessage{table.seq, play};
     }
 
-    QTemporaryDir folder;
+    std::optional<QTemporaryDir> folder;
+    QString storeFolder;
     WordList list = englishList();
     engine::WordGraph graph = engine::WordGraph::fromWordList(list);
     engine::MoveGenerator generator{graph};
