@@ -981,6 +981,37 @@
         </message>
     </context>
     <context>
+        <name>Invitation</name>
+        <message>
+            <source>An invitation begins with vorbix://.</source>
+            <translation>Una invitación empieza por vorbix://.</translation>
+        </message>
+        <message>
+            <source>This is not an invitation: an invitation looks like vorbix://host:port/game#secret.fingerprint.</source>
+            <translation>Esto no es una invitación: una invitación tiene la forma vorbix://anfitrión:puerto/partida#secreto.huella.</translation>
+        </message>
+        <message>
+            <source>The invitation's host is neither an address nor a computer name.</source>
+            <translation>El anfitrión de la invitación no es ni una dirección ni un nombre de ordenador.</translation>
+        </message>
+        <message>
+            <source>The invitation's port is not a number from 1 to 65535.</source>
+            <translation>El puerto de la invitación no es un número de 1 a 65535.</translation>
+        </message>
+        <message>
+            <source>The invitation's game name is not 1 to 64 letters (A to Z), digits or hyphens.</source>
+            <translation>El nombre de partida de la invitación no tiene de 1 a 64 letras (A a Z), cifras o guiones.</translation>
+        </message>
+        <message>
+            <source>The invitation's secret is not 32 hexadecimal digits.</source>
+            <translation>El secreto de la invitación no tiene 32 cifras hexadecimales.</translation>
+        </message>
+        <message>
+            <source>The invitation's certificate fingerprint is not 64 hexadecimal digits.</source>
+            <translation>La huella del certificado de la invitación no tiene 64 cifras hexadecimales.</translation>
+        </message>
+    </context>
+    <context>
         <name>LeaveFile</name>
         <message numerus="yes">
             <source>it holds %1 bytes where it should hold %2</source>
@@ -1836,6 +1867,17 @@
         <message>
             <source>Computer</source>
             <translation>Ordenador</translation>
+        </message>
+    </context>
+    <context>
+        <name>SecureLink</name>
+        <message>
+            <source>The host's certificate is not the one of the invitation.</source>
+            <translation>El certificado del anfitrión no es el de la invitación.</translation>
+        </message>
+        <message>
+            <source>The host's certificate could not be trusted: %1</source>
+            <translation>El certificado del anfitrión no es de confianza: %1</translation>
         </message>
     </context>
     <context>

@@ -981,6 +981,37 @@
         </message>
     </context>
     <context>
+        <name>Invitation</name>
+        <message>
+            <source>An invitation begins with vorbix://.</source>
+            <translation>Une invitation commence par vorbix://.</translation>
+        </message>
+        <message>
+            <source>This is not an invitation: an invitation looks like vorbix://host:port/game#secret.fingerprint.</source>
+            <translation>Ce n'est pas une invitation : une invitation a la forme vorbix://hôte:port/partie#secret.empreinte.</translation>
+        </message>
+        <message>
+            <source>The invitation's host is neither an address nor a computer name.</source>
+            <translation>L'hôte de l'invitation n'est ni une adresse ni un nom d'ordinateur.</translation>
+        </message>
+        <message>
+            <source>The invitation's port is not a number from 1 to 65535.</source>
+            <translation>Le port de l'invitation n'est pas un nombre de 1 à 65535.</translation>
+        </message>
+        <message>
+            <source>The invitation's game name is not 1 to 64 letters (A to Z), digits or hyphens.</source>
+            <translation>Le nom de partie de l'invitation n'est pas fait de 1 à 64 lettres (A à Z), chiffres ou traits d'union.</translation>
+        </message>
+        <message>
+            <source>The invitation's secret is not 32 hexadecimal digits.</source>
+            <translation>Le secret de l'invitation n'est pas fait de 32 chiffres hexadécimaux.</translation>
+        </message>
+        <message>
+            <source>The invitation's certificate fingerprint is not 64 hexadecimal digits.</source>
+            <translation>L'empreinte du certificat de l'invitation n'est pas faite de 64 chiffres hexadécimaux.</translation>
+        </message>
+    </context>
+    <context>
         <name>LeaveFile</name>
         <message numerus="yes">
             <source>it holds %1 bytes where it should hold %2</source>
@@ -1836,6 +1867,17 @@
         <message>
             <source>Computer</source>
             <translation>Ordinateur</translation>
+        </message>
+    </context>
+    <context>
+        <name>SecureLink</name>
+        <message>
+            <source>The host's certificate is not the one of the invitation.</source>
+            <translation>Le certificat de l'hôte n'est pas celui de l'invitation.</translation>
+        </message>
+        <message>
+            <source>The host's certificate could not be trusted: %1</source>
+            <translation>Le certificat de l'hôte n'est pas digne de confiance : %1</translation>
         </message>
     </context>
     <context>
