@@ -9,12 +9,8 @@
 #include <set>
 #include <vector>
 
-#include "dictionary/word_list.h"
-#include "dictionary/word_list_files.h"
-#include "dictionary/word_list_reading.h"
-#include "engine/move_generator.h"
-#include "engine/position.h"
 #include "engine/word_graph.h"
+#include "honest_player.h"
 #include "network/game_server.h"
 #include "network/protocol_writer.h"
 #include "storage/hosted_games_file.h"
@@ -22,11 +18,6 @@
 // A hosting server on a store of its own, driven without sockets: each link
 // keeps what it was sent, as a client would.
 namespace vorbix::testing {
-
-inline WordList englishList()
-{
-    return std::get<WordList>(readWordList(QStringLiteral(VORBIX_DATA "/vorbix1.ret"), *wordListFile(1)));
-}
 
 struct ServerFixture {
     // The store in `storeFolder`, or in a temporary folder of its own.
@@ -82,23 +73,7 @@ struct ServerFixture {
     const ServerMessage& last(LinkId link) const { return received.at(link).back(); }
 
     // The best play of the seat's rack on the board its table shows, or a pass.
-    ClientMessage honestAction(LinkId link) const
-    {
-        const Table& table = tables.at(link);
-        std::string board(BoardSize * (BoardSize + 1) - 1, '/');
-        for (int row = 0; row < BoardSize; ++row)
-            for (int column = 0; column < BoardSize; ++column) board[row * (BoardSize + 1) + column] = '.';
-        for (const LaidTile& tile : table.board)
-            board[rowOf(tile.square) * (BoardSize + 1) + columnOf(tile.square)] =
-                tile.blank ? static_cast<char>(tile.letter - 'A' + 'a') : tile.letter;
-        const auto position = engine::parsePosition(board, table.rack.toStdString());
-        const std::optional<engine::Play> best = generator.bestPlay(*position);
-        if (!best) return PassMessage{table.seq};
-        PlayAction play;
-        for (const engine::Placement& laid : engine::placementsOf(*best))
-            play.tiles.push_back({laid.square, laid.letter, laid.blank});
-        return PlayMessage{table.seq, play};
-    }
+    ClientMessage honestAction(LinkId link) const { return vorbix::testing::honestAction(generator, tables.at(link)); }
 
     std::optional<QTemporaryDir> folder;
     QString storeFolder;
