@@ -14,12 +14,12 @@
 #include <ctime>
 
 #include "computer_match.h"
-#include "engine/move_generator.h"
 #include "engine/leave_choice.h"
-#include "game/computer_player.h"
-#include "game/leave_values.h"
-#include "game/word_graphs.h"
-#include "game/word_list_loading.h"
+#include "engine/move_generator.h"
+#include "game/turns/computer_player.h"
+#include "game/words/leave_values.h"
+#include "game/words/word_graphs.h"
+#include "game/words/word_list_loading.h"
 
 using namespace vorbix;
 using namespace vorbix::testing;

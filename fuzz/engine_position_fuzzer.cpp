@@ -18,34 +18,21 @@
 #include "dictionary/word_lookup.h"
 #include "engine/move_generator.h"
 #include "engine/word_graph.h"
+#include "english_graph.h"
 #include "fuzz_check.h"
-#include "game/tile_positions.h"
+#include "game/turns/tile_positions.h"
 #include "storage/saved_game_file.h"
 #include "storage/text_file.h"
 
 using namespace vorbix;
+using fuzzing::englishGraph;
+using fuzzing::englishList;
 using engine::Direction;
 using engine::Placement;
 using engine::Play;
 using engine::Position;
 
 namespace {
-
-const WordList& englishList()
-{
-    static const WordList list = [] {
-        auto read = readWordList(QStringLiteral(VORBIX_DATA "/vorbix1.ret"), WordListFiles[0]);
-        if (!std::holds_alternative<WordList>(read)) std::abort();
-        return std::get<WordList>(std::move(read));
-    }();
-    return list;
-}
-
-const engine::WordGraph& englishGraph()
-{
-    static const engine::WordGraph graph = engine::WordGraph::fromWordList(englishList());
-    return graph;
-}
 
 // The tiles of the saved game laid as an open lays them; the rack of the player to move.
 std::optional<Position> savedGamePosition(const QByteArray& input)

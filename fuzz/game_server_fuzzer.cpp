@@ -24,6 +24,7 @@
 #include "dictionary/word_list_reading.h"
 #include "engine/move_generator.h"
 #include "engine/word_graph.h"
+#include "english_graph.h"
 #include "fuzz_check.h"
 #include "model/square.h"
 #include "model/tiles.h"
@@ -34,6 +35,8 @@
 #include "storage/hosted_games_file.h"
 
 using namespace vorbix;
+using fuzzing::englishGraph;
+using fuzzing::englishList;
 
 namespace {
 
@@ -43,22 +46,6 @@ const QByteArray HostToken(16, '\x3c');
 const QString HostName = QStringLiteral("Anne");
 const QString GuestName = QStringLiteral("Bert");
 constexpr int RackSize = 7;
-
-const WordList& englishList()
-{
-    static const WordList list = [] {
-        auto read = readWordList(QStringLiteral(VORBIX_DATA "/vorbix1.ret"), WordListFiles[0]);
-        if (!std::holds_alternative<WordList>(read)) std::abort();
-        return std::get<WordList>(std::move(read));
-    }();
-    return list;
-}
-
-const engine::WordGraph& englishGraph()
-{
-    static const engine::WordGraph graph = engine::WordGraph::fromWordList(englishList());
-    return graph;
-}
 
 GameServer::WordLists lists()
 {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "game/interface_language.h"
-#include "game/play_folder.h"
-#include "game/program.h"
+#include "game/files/play_folder.h"
+#include "game/program/interface_language.h"
+#include "game/program/program.h"
 #include "platform/qt_platform.h"
 #include "ui/command_icons.h"
 #include "ui/shell.h"

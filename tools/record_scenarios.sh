@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the transcripts of the text front end's scenarios anew, after a
 # behaviour changed on purpose: builds vorbix-text, runs every
-# tests/scenarios/NAME.in (or only the names given) and replaces NAME.out.
+# tests/scenarios/NAME.in (or only the names given) and replaces NAME.out;
+# "network_game" records the two transcripts of the game over the network.
 # Review the change with `git diff tests/scenarios` before committing it.
 #
 #   bash tools/record_scenarios.sh [NAME...]
@@ -15,10 +16,15 @@ scenarios="$source_dir/tests/scenarios"
 names=("$@")
 if [[ ${#names[@]} -eq 0 ]]; then
     for input in "$scenarios"/*.in; do names+=("$(basename "$input" .in)"); done
+    names+=(network_game)
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for name in "${names[@]}"; do
-    bash "$scenarios/run_scenario.sh" "$program" "$scenarios/$name.in" "$work/$name" --record
+    if [[ $name == network_game ]]; then
+        bash "$scenarios/network_game.sh" "$program" "$work/$name" --record
+    else
+        bash "$scenarios/run_scenario.sh" "$program" "$scenarios/$name.in" "$work/$name" --record
+    fi
     echo "recorded $name"
 done

@@ -572,6 +572,53 @@
         </message>
     </context>
     <context>
+        <name>GameLink</name>
+        <message>
+            <source>The host does not know this invitation.</source>
+            <translation>El anfitrión no conoce esta invitación.</translation>
+        </message>
+        <message>
+            <source>The host does not know this seat.</source>
+            <translation>El anfitrión no conoce este puesto.</translation>
+        </message>
+        <message>
+            <source>The host does not hold this game.</source>
+            <translation>El anfitrión no tiene esta partida.</translation>
+        </message>
+        <message>
+            <source>Both seats of this game are taken.</source>
+            <translation>Los dos puestos de esta partida están ocupados.</translation>
+        </message>
+        <message>
+            <source>The other player has this name: choose another one.</source>
+            <translation>El otro jugador tiene este nombre: elija otro.</translation>
+        </message>
+        <message>
+            <source>The host closed the link.</source>
+            <translation>El anfitrión cerró la conexión.</translation>
+        </message>
+        <message>
+            <source>The link to the host was lost: %1</source>
+            <translation>Se perdió la conexión con el anfitrión: %1</translation>
+        </message>
+        <message>
+            <source>The host stopped answering.</source>
+            <translation>El anfitrión dejó de responder.</translation>
+        </message>
+        <message>
+            <source>A message from the host was left aside: %1</source>
+            <translation>Se dejó de lado un mensaje del anfitrión: %1</translation>
+        </message>
+        <message>
+            <source>The host adjourned the game.</source>
+            <translation>El anfitrión aplazó la partida.</translation>
+        </message>
+        <message>
+            <source>The link was cut.</source>
+            <translation>La conexión se cortó.</translation>
+        </message>
+    </context>
+    <context>
         <name>GameMode</name>
         <message>
             <source>Training</source>
@@ -1327,6 +1374,139 @@
         <message>
             <source>Wrong proposition, the word suggestion is not aligned.      </source>
             <translation>Propuesta incorrecta, la palabra propuesta no está alineada.      </translation>
+        </message>
+    </context>
+    <context>
+        <name>NetworkPlay</name>
+        <message>
+            <source>The game is over.</source>
+            <translation>La partida ha terminado.</translation>
+        </message>
+        <message>
+            <source>It is the other player's turn.</source>
+            <translation>Es el turno del otro jugador.</translation>
+        </message>
+        <message>
+            <source>Lay at least one tile.</source>
+            <translation>Coloque al menos una ficha.</translation>
+        </message>
+        <message>
+            <source>A tile is off the board.</source>
+            <translation>Una ficha está fuera del tablero.</translation>
+        </message>
+        <message>
+            <source>A square holds a tile already.</source>
+            <translation>Una casilla ya tiene una ficha.</translation>
+        </message>
+        <message>
+            <source>Two tiles are on one square.</source>
+            <translation>Dos fichas están en una misma casilla.</translation>
+        </message>
+        <message>
+            <source>A letter is not one of the game's.</source>
+            <translation>Una letra no es del juego.</translation>
+        </message>
+        <message>
+            <source>A tile is not on your rack.</source>
+            <translation>Una ficha no está en su atril.</translation>
+        </message>
+        <message>
+            <source>The first word must cover the central square.</source>
+            <translation>La primera palabra debe cubrir la casilla central.</translation>
+        </message>
+        <message>
+            <source>The tiles are not in one line without a gap.</source>
+            <translation>Las fichas no están en una sola línea sin hueco.</translation>
+        </message>
+        <message>
+            <source>The tiles make no word of two letters or more.</source>
+            <translation>Las fichas no forman ninguna palabra de dos letras o más.</translation>
+        </message>
+        <message>
+            <source>The word does not join the tiles on the board.</source>
+            <translation>La palabra no toca las fichas del tablero.</translation>
+        </message>
+        <message>
+            <source>A word is not in the word list: the host refuses it.</source>
+            <translation>Una palabra no está en la lista: el anfitrión la rechaza.</translation>
+        </message>
+        <message>
+            <source>Name the letters to trade.</source>
+            <translation>Indique las letras que cambiar.</translation>
+        </message>
+        <message>
+            <source>Seven letters at most can be traded.</source>
+            <translation>Se cambian siete letras como máximo.</translation>
+        </message>
+        <message>
+            <source>The bag holds too few tiles for a trade.</source>
+            <translation>La bolsa tiene muy pocas fichas para un cambio.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 played %2 for %3 points.</source>
+            <translation>
+                <numerusform>%1 jugó %2 por %3 punto.</numerusform>
+                <numerusform>%1 jugó %2 por %3 puntos.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 traded %2 tiles.</source>
+            <translation>
+                <numerusform>%1 cambió %2 ficha.</numerusform>
+                <numerusform>%1 cambió %2 fichas.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 passed.</source>
+            <translation>%1 pasó su turno.</translation>
+        </message>
+        <message>
+            <source>Linking to the host...</source>
+            <translation>Conectando con el anfitrión...</translation>
+        </message>
+        <message>
+            <source>Linked to the host.</source>
+            <translation>Conectado con el anfitrión.</translation>
+        </message>
+        <message>
+            <source>%1 Trying again...</source>
+            <translation>%1 Nuevo intento...</translation>
+        </message>
+        <message>
+            <source>The link to the host is closed.</source>
+            <translation>La conexión con el anfitrión está cerrada.</translation>
+        </message>
+        <message>
+            <source>Not linked to the host: nothing was sent.</source>
+            <translation>Sin conexión con el anfitrión: no se envió nada.</translation>
+        </message>
+        <message>
+            <source>%1 is at the table.</source>
+            <translation>%1 está en la mesa.</translation>
+        </message>
+        <message>
+            <source>%1 has left the table.</source>
+            <translation>%1 ha dejado la mesa.</translation>
+        </message>
+        <message>
+            <source>The host refused the message: %1</source>
+            <translation>El anfitrión rechazó el mensaje: %1</translation>
+        </message>
+        <message>
+            <source>The game is adjourned: the same invitation resumes it.</source>
+            <translation>La partida está aplazada: la misma invitación la reanuda.</translation>
+        </message>
+        <message>
+            <source>With a score of %1 to %2, %3</source>
+            <translation>Con un marcador de %1 a %2, %3</translation>
+        </message>
+        <message>
+            <source>no winner.</source>
+            <translation>sin ganador.</translation>
+        </message>
+        <message>
+            <source>%1 wins the game.</source>
+            <translation>%1 gana la partida.</translation>
         </message>
     </context>
     <context>

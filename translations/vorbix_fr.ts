@@ -572,6 +572,53 @@
         </message>
     </context>
     <context>
+        <name>GameLink</name>
+        <message>
+            <source>The host does not know this invitation.</source>
+            <translation>L'hôte ne connaît pas cette invitation.</translation>
+        </message>
+        <message>
+            <source>The host does not know this seat.</source>
+            <translation>L'hôte ne connaît pas cette place.</translation>
+        </message>
+        <message>
+            <source>The host does not hold this game.</source>
+            <translation>L'hôte n'a pas cette partie.</translation>
+        </message>
+        <message>
+            <source>Both seats of this game are taken.</source>
+            <translation>Les deux places de cette partie sont prises.</translation>
+        </message>
+        <message>
+            <source>The other player has this name: choose another one.</source>
+            <translation>L'autre joueur porte ce nom : choisissez-en un autre.</translation>
+        </message>
+        <message>
+            <source>The host closed the link.</source>
+            <translation>L'hôte a fermé la liaison.</translation>
+        </message>
+        <message>
+            <source>The link to the host was lost: %1</source>
+            <translation>La liaison avec l'hôte est perdue : %1</translation>
+        </message>
+        <message>
+            <source>The host stopped answering.</source>
+            <translation>L'hôte ne répond plus.</translation>
+        </message>
+        <message>
+            <source>A message from the host was left aside: %1</source>
+            <translation>Un message de l'hôte a été laissé de côté : %1</translation>
+        </message>
+        <message>
+            <source>The host adjourned the game.</source>
+            <translation>L'hôte a ajourné la partie.</translation>
+        </message>
+        <message>
+            <source>The link was cut.</source>
+            <translation>La liaison a été coupée.</translation>
+        </message>
+    </context>
+    <context>
         <name>GameMode</name>
         <message>
             <source>Training</source>
@@ -1327,6 +1374,139 @@
         <message>
             <source>Wrong proposition, the word suggestion is not aligned.      </source>
             <translation>Proposition incorrecte, le mot proposé n'est pas aligné.      </translation>
+        </message>
+    </context>
+    <context>
+        <name>NetworkPlay</name>
+        <message>
+            <source>The game is over.</source>
+            <translation>La partie est finie.</translation>
+        </message>
+        <message>
+            <source>It is the other player's turn.</source>
+            <translation>C'est au tour de l'autre joueur.</translation>
+        </message>
+        <message>
+            <source>Lay at least one tile.</source>
+            <translation>Posez au moins une lettre.</translation>
+        </message>
+        <message>
+            <source>A tile is off the board.</source>
+            <translation>Une lettre est hors de la grille.</translation>
+        </message>
+        <message>
+            <source>A square holds a tile already.</source>
+            <translation>Une case porte déjà une lettre.</translation>
+        </message>
+        <message>
+            <source>Two tiles are on one square.</source>
+            <translation>Deux lettres sont sur une même case.</translation>
+        </message>
+        <message>
+            <source>A letter is not one of the game's.</source>
+            <translation>Une lettre n'est pas une lettre du jeu.</translation>
+        </message>
+        <message>
+            <source>A tile is not on your rack.</source>
+            <translation>Une lettre n'est pas sur votre chevalet.</translation>
+        </message>
+        <message>
+            <source>The first word must cover the central square.</source>
+            <translation>Le premier mot doit couvrir la case centrale.</translation>
+        </message>
+        <message>
+            <source>The tiles are not in one line without a gap.</source>
+            <translation>Les lettres ne sont pas sur une seule ligne sans trou.</translation>
+        </message>
+        <message>
+            <source>The tiles make no word of two letters or more.</source>
+            <translation>Les lettres ne forment aucun mot de deux lettres ou plus.</translation>
+        </message>
+        <message>
+            <source>The word does not join the tiles on the board.</source>
+            <translation>Le mot ne touche pas les lettres de la grille.</translation>
+        </message>
+        <message>
+            <source>A word is not in the word list: the host refuses it.</source>
+            <translation>Un mot n'est pas dans la liste de mots : l'hôte le refuse.</translation>
+        </message>
+        <message>
+            <source>Name the letters to trade.</source>
+            <translation>Donnez les lettres à changer.</translation>
+        </message>
+        <message>
+            <source>Seven letters at most can be traded.</source>
+            <translation>On change au plus sept lettres.</translation>
+        </message>
+        <message>
+            <source>The bag holds too few tiles for a trade.</source>
+            <translation>Le sac contient trop peu de lettres pour un échange.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 played %2 for %3 points.</source>
+            <translation>
+                <numerusform>%1 a joué %2 pour %3 point.</numerusform>
+                <numerusform>%1 a joué %2 pour %3 points.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 traded %2 tiles.</source>
+            <translation>
+                <numerusform>%1 a changé %2 lettre.</numerusform>
+                <numerusform>%1 a changé %2 lettres.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 passed.</source>
+            <translation>%1 a passé son tour.</translation>
+        </message>
+        <message>
+            <source>Linking to the host...</source>
+            <translation>Liaison avec l'hôte...</translation>
+        </message>
+        <message>
+            <source>Linked to the host.</source>
+            <translation>Relié à l'hôte.</translation>
+        </message>
+        <message>
+            <source>%1 Trying again...</source>
+            <translation>%1 Nouvel essai...</translation>
+        </message>
+        <message>
+            <source>The link to the host is closed.</source>
+            <translation>La liaison avec l'hôte est fermée.</translation>
+        </message>
+        <message>
+            <source>Not linked to the host: nothing was sent.</source>
+            <translation>Pas de liaison avec l'hôte : rien n'a été envoyé.</translation>
+        </message>
+        <message>
+            <source>%1 is at the table.</source>
+            <translation>%1 est à la table.</translation>
+        </message>
+        <message>
+            <source>%1 has left the table.</source>
+            <translation>%1 a quitté la table.</translation>
+        </message>
+        <message>
+            <source>The host refused the message: %1</source>
+            <translation>L'hôte a refusé le message : %1</translation>
+        </message>
+        <message>
+            <source>The game is adjourned: the same invitation resumes it.</source>
+            <translation>La partie est ajournée : la même invitation la reprend.</translation>
+        </message>
+        <message>
+            <source>With a score of %1 to %2, %3</source>
+            <translation>Avec un score de %1 à %2, %3</translation>
+        </message>
+        <message>
+            <source>no winner.</source>
+            <translation>pas de gagnant.</translation>
+        </message>
+        <message>
+            <source>%1 wins the game.</source>
+            <translation>%1 gagne la partie.</translation>
         </message>
     </context>
     <context>

@@ -25,7 +25,12 @@ QByteArray fromHex(const QString& text) { return QByteArray::fromHex(text.toLati
 
 }  // namespace
 
-GameServer::GameServer(HostedGamesFile& store, WordLists lists) : store(store), lists(std::move(lists)) {}
+GameServer::GameServer(HostedGamesFile& store, WordLists lists)
+    : store(store), lists(std::move(lists)), seeds([] { return QRandomGenerator::system()->generate64(); })
+{
+}
+
+void GameServer::setSeeds(std::function<quint64()> newSeeds) { seeds = std::move(newSeeds); }
 
 GameServer::~GameServer() = default;
 
@@ -62,10 +67,11 @@ std::variant<CreatedGame, QString> GameServer::createGame(const QString& hostNam
     HostedGame record;
     record.id = newGameId();
     record.secret = newSecret();
-    record.seed = QRandomGenerator::system()->generate64();
+    record.seed = seeds();
     record.wordList = wordList;
     record.sevenTileBonus = sevenTileBonus;
-    record.firstSeat = static_cast<int>(QRandomGenerator::system()->bounded(1, 3));
+    // Who begins is drawn as the bag is: the seed's last bit.
+    record.firstSeat = static_cast<int>(record.seed % 2) + 1;
     record.created = QDateTime::currentDateTimeUtc();
     record.names[0] = hostName.trimmed().left(NameLength);
     record.tokens[0] = newSecret();
@@ -103,6 +109,9 @@ GameServer::Deliveries GameServer::hello(LinkId link, const Hello& hello)
     HostedGame& record = game->record();
     if (!sameSecret(fromHex(hello.secret), record.secret))
         return {errorTo(link, ProtocolCode::WrongSecret, QStringLiteral("the secret is not the game's"))};
+    // A friend whose welcome was lost with his link says hello again: the
+    // secret and his name give him back his seat and its token.
+    if (!record.tokens[1].isEmpty() && hello.name == record.names[1]) return seatLink(link, *game, 2);
     if (!record.tokens[1].isEmpty())
         return {errorTo(link, ProtocolCode::GameFull, QStringLiteral("both seats are taken; resume with your token"))};
     if (hello.name == record.names[0])
@@ -145,8 +154,8 @@ GameServer::Deliveries GameServer::seatLink(LinkId link, ServedGame& game, int s
     seats[link] = {id, seat};
     const auto token = game.record().tokens[static_cast<std::size_t>(seat - 1)];
     out.push_back({link, Welcome{id, seat, QString::fromLatin1(token.toHex()), seat == 1}});
-    tellPeer(id, seat, true, out);
     tellTables(game, out);
+    tellPeer(id, seat, true, out);
     return out;
 }
 

@@ -54,6 +54,10 @@ public:
     // A new Classic game; the host takes seat 1 under `hostName`.
     std::variant<CreatedGame, QString> createGame(const QString& hostName, int wordList, int sevenTileBonus);
 
+    // Where the seeds of new games come from: the system's random source
+    // unless set, so that a game's bag cannot be foreseen.
+    void setSeeds(std::function<quint64()> seeds);
+
     std::vector<Delivery> receive(LinkId link, const QByteArray& bytes);
     // The link is gone: the other seat is told.
     std::vector<Delivery> linkClosed(LinkId link);
@@ -83,6 +87,7 @@ private:
 
     HostedGamesFile& store;
     WordLists lists;
+    std::function<quint64()> seeds;
     std::map<QString, std::unique_ptr<ServedGame>> games;
     std::map<LinkId, Seat> seats;
 };

@@ -171,4 +171,17 @@ bool writeBoardTheme(const QString& path, BoardTheme theme)
     return written(settings);
 }
 
+QString networkSeatToken(const QString& path, const QString& game)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    return settings.value(QStringLiteral("network/%1/token").arg(game)).toString();
+}
+
+bool rememberNetworkSeatToken(const QString& path, const QString& game, const QString& token)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("network/%1/token").arg(game), token);
+    return written(settings);
+}
+
 }  // namespace vorbix

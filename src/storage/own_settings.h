@@ -99,4 +99,11 @@ std::optional<BoardTheme> readBoardTheme(const QString& path);
 // False when the file could not be written.
 bool writeBoardTheme(const QString& path, BoardTheme theme);
 
+// The token of the seat the player took in a game over the network, so that
+// the same invitation resumes his seat after the program was closed; empty
+// when he has none for that game.
+QString networkSeatToken(const QString& path, const QString& game);
+// False when the file could not be written.
+bool rememberNetworkSeatToken(const QString& path, const QString& game, const QString& token);
+
 }  // namespace vorbix

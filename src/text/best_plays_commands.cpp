@@ -1,8 +1,8 @@
 #include <cstddef>
 
-#include "game/best_plays.h"
-#include "game/game_review.h"
-#include "game/program.h"
+#include "game/advice/best_plays.h"
+#include "game/advice/game_review.h"
+#include "game/program/program.h"
 #include "text/text_console.h"
 #include "text/text_session.h"
 

@@ -1,5 +1,6 @@
 #include "text/command_reader.h"
 
+#include <QHostAddress>
 #include <QList>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -38,7 +39,9 @@ enum class Arguments {
     Theme,
     FileTurn,
     Reset,
-    Files
+    Files,
+    Host,
+    Join
 };
 
 struct VerbRow {
@@ -51,7 +54,7 @@ struct VerbRow {
     const char* help;
 };
 
-constexpr std::array<VerbRow, 38> Verbs{{
+constexpr std::array<VerbRow, 41> Verbs{{
     {"new", Verb::New, Arguments::New, "new training NAME | new classic NAME1 NAME2 | new duplicate NAME1 NAME2",
      "starts a game; new classic NAME --computer LEVEL plays the computer"},
     {"board", Verb::Board, Arguments::None, "board", "prints the board, row A first, . for an empty square"},
@@ -96,6 +99,10 @@ constexpr std::array<VerbRow, 38> Verbs{{
      "prints the statistics of the finished games; stats reset forgets them, after a question"},
     {"analyse", Verb::Analyse, Arguments::Files, "analyse [--csv] FILE...",
      "reviews saved games and prints, for each and in total, the points lost, best plays and worvanes"},
+    {"host", Verb::Host, Arguments::Host, "host [--port N] [--address A]",
+     "hosts a Classic game over the network for the first Classic name, and prints the invitation to send"},
+    {"join", Verb::Join, Arguments::Join, "join INVITATION NAME", "joins the game of an invitation under the name"},
+    {"wait", Verb::Wait, Arguments::None, "wait", "in a game over the network: waits for the other player's turn"},
 }};
 
 // What a setting accepts from the text; the options window's own steps judge the rest.
@@ -314,6 +321,8 @@ Parsed playedWord(Command command, const QStringList& arguments)
 const QString ComputerOption = QStringLiteral("--computer");
 const QString ResetWord = QStringLiteral("reset");
 const QString CsvOption = QStringLiteral("--csv");
+const QString PortOption = QStringLiteral("--port");
+const QString AddressOption = QStringLiteral("--address");
 // top N value: the plays by value rather than by points.
 const QString ByValue = QStringLiteral("value");
 
@@ -378,6 +387,28 @@ Parsed option(Command command, const VerbRow& row, const QStringList& arguments)
     if (!match.hasMatch()) return ReadError{quoted(value) + QStringLiteral(" is not a time of ") + name + QStringLiteral(" (mm:ss)")};
     command.first = match.captured(1).toInt();
     command.second = match.captured(2).toInt();
+    return command;
+}
+
+// host [--port N] [--address A]: any free port and every address when left out.
+Parsed hostOptions(Command& command, const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); i += 2) {
+        if (i + 1 >= arguments.size())
+            return ReadError{quoted(arguments[i]) + QStringLiteral(" needs a value: host [--port N] [--address A]")};
+        const QString& value = arguments[i + 1];
+        if (arguments[i] == PortOption) {
+            const std::optional<int> port = numberOf(value);
+            if (!port || *port < 1 || *port > 65535)
+                return ReadError{quoted(value) + QStringLiteral(" is not a port (1 to 65535)")};
+            command.first = *port;
+        } else if (arguments[i] == AddressOption) {
+            if (QHostAddress(value).isNull()) return ReadError{quoted(value) + QStringLiteral(" is not an address")};
+            command.texts = {value};
+        } else {
+            return ReadError{quoted(arguments[i]) + QStringLiteral(" is not --port or --address")};
+        }
+    }
     return command;
 }
 
@@ -452,6 +483,11 @@ Parsed argumentsOf(const VerbRow& row, const QStringList& arguments)
         command.first = csv ? 1 : 0;
         return command;
     }
+    case Arguments::Host: return hostOptions(command, arguments);
+    case Arguments::Join:
+        if (auto error = expect(2)) return *error;
+        command.texts = arguments;
+        return command;
     case Arguments::Plays: {
         if (arguments.size() != 2)
             if (auto error = expect(1)) return *error;
@@ -581,6 +617,11 @@ QString printCommand(const Command& command)
         if (command.first == 1) words << CsvOption;
         words << command.texts;
         break;
+    case Arguments::Host:
+        if (command.first != 0) words << PortOption << QString::number(command.first);
+        if (!command.texts.isEmpty()) words << AddressOption << command.texts;
+        break;
+    case Arguments::Join: words << command.texts; break;
     }
     return words.join(QLatin1Char(' '));
 }

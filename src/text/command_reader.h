@@ -60,6 +60,9 @@ enum class Verb {
     Continue,
     Stats,
     Analyse,
+    Host,
+    Join,
+    Wait,
 };
 
 // The thirteen settings fields, by the names the options take.
@@ -86,12 +89,12 @@ struct Command {
     // place: slot, square; take: square, slot; slot: from, to; tick: seconds;
     // option: the number of a numeric field, or minutes and seconds of a reminder;
     // top: how many plays, second 1: by value; play: the square, then 0 across or 1 down;
-    // continue: the turn; stats: 1 to reset; analyse: 1 for comma-separated values.
+    // continue: the turn; stats: 1 to reset; analyse: 1 for comma-separated values; host: the port, 0 for any.
     int first = 0;
     int second = 0;
     // new: the names; lookup, play: the word; find: the text; option: the value of a name field;
     // theme: the theme's name, none to print the one chosen; export, import, continue: the file;
-    // analyse: the files.
+    // analyse: the files; host: the address to listen on, if any; join: the invitation and the name.
     QStringList texts;
     SettingName setting = SettingName::TrainingName;
     // new classic NAME --computer LEVEL: the computer plays the second player.

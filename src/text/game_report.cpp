@@ -1,7 +1,7 @@
 #include "text/game_report.h"
 
-#include "game/computer_turn.h"
-#include "game/program.h"
+#include "game/program/program.h"
+#include "game/turns/computer_turn.h"
 #include "model/game_state.h"
 #include "text/command_reader.h"
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <random>
 
-#include "game/interface_language.h"
-#include "game/play_folder.h"
-#include "game/program.h"
+#include "game/files/play_folder.h"
+#include "game/program/interface_language.h"
+#include "game/program/program.h"
 #include "text/command_reader.h"
 #include "text/text_console.h"
 #include "text/text_platform.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "game/game_analysis.h"
-#include "game/program.h"
-#include "game/statistics.h"
+#include "game/advice/game_analysis.h"
+#include "game/advice/statistics.h"
+#include "game/program/program.h"
 #include "model/text_columns.h"
 #include "text/text_console.h"
 #include "text/text_session.h"

@@ -1,21 +1,21 @@
-#include "game/computer_turn.h"
-#include "game/dictionary_lookup.h"
-#include "game/gcg_export.h"
-#include "game/gcg_import.h"
-#include "game/high_score_listing.h"
-#include "game/history.h"
-#include "game/move_validation.h"
-#include "game/new_game.h"
-#include "game/options.h"
-#include "game/pass_and_exchange.h"
-#include "game/placement.h"
-#include "game/program.h"
-#include "game/rack_order.h"
-#include "game/typed_play.h"
-#include "game/unseen_tiles.h"
-#include "game/saved_games.h"
-#include "game/take_back.h"
-#include "game/word_finder_search.h"
+#include "game/advice/unseen_tiles.h"
+#include "game/files/gcg_export.h"
+#include "game/files/gcg_import.h"
+#include "game/files/high_score_listing.h"
+#include "game/files/history.h"
+#include "game/files/saved_games.h"
+#include "game/program/new_game.h"
+#include "game/program/options.h"
+#include "game/program/program.h"
+#include "game/turns/computer_turn.h"
+#include "game/turns/move_validation.h"
+#include "game/turns/pass_and_exchange.h"
+#include "game/turns/placement.h"
+#include "game/turns/rack_order.h"
+#include "game/turns/take_back.h"
+#include "game/turns/typed_play.h"
+#include "game/words/dictionary_lookup.h"
+#include "game/words/word_finder_search.h"
 #include "model/square_name.h"
 #include "model/text_columns.h"
 #include "storage/settings.h"
@@ -70,9 +70,24 @@ void TextSession::execute(const Command& command)
     case Verb::Find: find(command.texts.value(0)); return;
     case Verb::Stats: showStatistics(command.first == 1); return;
     case Verb::Analyse: analyse(command.texts, command.first == 1); return;
+    case Verb::Host: hostGame(command); return;
+    case Verb::Join: joinGame(command); return;
+    case Verb::Wait: waitForTurn(); return;
     default: break;
     }
     if (!needsGame()) return;
+    if (program.network) {
+        switch (command.verb) {
+        case Verb::Count:
+        case Verb::Pass:
+        case Verb::Exchange: networkAction(command.verb); return;
+        case Verb::Top:
+        case Verb::Hint:
+        case Verb::Review:
+        case Verb::Undo: refuse(QStringLiteral("not in a game against a person over the network")); return;
+        default: break;
+        }
+    }
     GameState& game = *program.game;
     switch (command.verb) {
     case Verb::Board: print(boardLines(game)); return;

@@ -1,10 +1,10 @@
 #include "text/text_session.h"
 
-#include "game/game_opening.h"
-#include "game/game_start.h"
-#include "game/main_window_closing.h"
-#include "game/program.h"
-#include "game/startup.h"
+#include "game/program/game_opening.h"
+#include "game/program/game_start.h"
+#include "game/program/main_window_closing.h"
+#include "game/program/program.h"
+#include "game/program/startup.h"
 #include "platform/platform.h"
 #include "text/text_console.h"
 #include "text/text_platform.h"
@@ -66,6 +66,8 @@ void TextSession::endOfInput()
 void TextSession::handle(const QByteArray& line)
 {
     const CommandLine read = readCommand(line);
+    // What the host told while the player typed comes first.
+    if (program.network) awaitNetwork([] { return true; }, 0);
     if (const auto* error = std::get_if<ReadError>(&read)) refuse(error->reason);
     if (const auto* command = std::get_if<Command>(&read)) execute(*command);
 }

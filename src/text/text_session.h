@@ -2,7 +2,9 @@
 
 #include <QString>
 
-#include "game/game_display.h"
+#include <functional>
+
+#include "game/views/game_display.h"
 #include "text/command_reader.h"
 #include "text/text_windows.h"
 
@@ -53,6 +55,15 @@ private:
     void analyse(const QStringList& files, bool csv);
     void tick(int seconds);
     void tellComputerStep(const ComputerStep& step);
+    // A game over the network.
+    void hostGame(const Command& command);
+    void joinGame(const Command& command);
+    void waitForTurn();
+    void networkAction(Verb verb);
+    void openNetworkGame();
+    // Runs the network until `done` holds or the seconds have passed, then
+    // prints what the host told.
+    void awaitNetwork(const std::function<bool()>& done, int seconds);
     void print(const QStringList& lines);
 
     bool needsGame();

@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include "game/error_report.h"
-#include "game/program.h"
+#include "game/program/error_report.h"
+#include "game/program/program.h"
 #include "text/text_console.h"
 
 namespace vorbix {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/game_view.h"
-#include "game/shell_view.h"
+#include "game/views/game_view.h"
+#include "game/views/shell_view.h"
 
 namespace vorbix {
 

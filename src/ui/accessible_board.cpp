@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/program.h"
+#include "game/program/program.h"
 #include "ui/board_geometry.h"
 #include "ui/board_speech.h"
 #include "ui/play_area.h"

@@ -3,7 +3,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 
-#include "game/game_analysis.h"
+#include "game/advice/game_analysis.h"
 
 class QLabel;
 class QPushButton;

@@ -14,9 +14,9 @@
 #include <algorithm>
 
 
-#include "game/best_plays_panel.h"
-#include "game/game_review.h"
-#include "game/program.h"
+#include "game/advice/best_plays_panel.h"
+#include "game/advice/game_review.h"
+#include "game/program/program.h"
 #include "platform/twips.h"
 #include "ui/default_button.h"
 #include "ui/focus_sink.h"

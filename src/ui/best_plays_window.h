@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "game/best_plays_view.h"
+#include "game/advice/best_plays_view.h"
 
 class QCheckBox;
 class QLabel;

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "game/program.h"
-#include "game/spoken_names.h"
+#include "game/program/program.h"
+#include "game/views/spoken_names.h"
 #include "model/game_state.h"
 #include "model/square_name.h"
 

@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "game/fill_racks.h"
-#include "game/placement.h"
-#include "game/program.h"
-#include "game/saved_games.h"
-#include "game/tile_positions.h"
+#include "game/files/saved_games.h"
+#include "game/program/program.h"
+#include "game/turns/fill_racks.h"
+#include "game/turns/placement.h"
+#include "game/turns/tile_positions.h"
 #include "platform/twips.h"
 #include "ui/board_geometry.h"
 #include "ui/play_area.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "game/diagnostics.h"
+#include "game/program/diagnostics.h"
 #include "model/square.h"
 
 class QEvent;

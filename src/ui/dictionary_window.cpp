@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "game/dictionary_lookup.h"
-#include "game/program.h"
+#include "game/program/program.h"
+#include "game/words/dictionary_lookup.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
 #include "ui/default_button.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "game/error_report.h"
-#include "game/program.h"
+#include "game/program/error_report.h"
+#include "game/program/program.h"
 #include "model/line_break.h"
 #include "platform/qt_platform.h"
 #include "platform/twips.h"

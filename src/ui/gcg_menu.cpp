@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "game/gcg_export.h"
-#include "game/gcg_import.h"
+#include "game/files/gcg_export.h"
+#include "game/files/gcg_import.h"
 
 namespace vorbix {
 

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "game/history.h"
-#include "game/program.h"
+#include "game/files/history.h"
+#include "game/program/program.h"
 #include "platform/twips.h"
 #include "ui/default_button.h"
 #include "ui/text_fitting.h"

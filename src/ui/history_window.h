@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "game/history_view.h"
+#include "game/views/history_view.h"
 
 class QListWidget;
 class QPushButton;

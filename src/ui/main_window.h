@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/game_display.h"
-#include "game/game_view.h"
+#include "game/views/game_display.h"
+#include "game/views/game_view.h"
 #include "model/game_mode.h"
 
 class QLabel;

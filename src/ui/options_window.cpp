@@ -13,8 +13,8 @@
 
 #include <algorithm>
 
-#include "game/game_clock.h"
-#include "game/program.h"
+#include "game/program/program.h"
+#include "game/turns/game_clock.h"
 #include "platform/twips.h"
 #include "ui/focus_sink.h"
 #include "ui/placed_button.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "game/options.h"
+#include "game/program/options.h"
 
 class QCheckBox;
 class QComboBox;

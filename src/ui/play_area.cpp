@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/placement.h"
-#include "game/program.h"
-#include "game/rack_order.h"
-#include "game/typed_play.h"
+#include "game/program/program.h"
+#include "game/turns/placement.h"
+#include "game/turns/rack_order.h"
+#include "game/turns/typed_play.h"
 #include "platform/twips.h"
 #include "ui/board_geometry.h"
 #include "ui/theme_choice.h"

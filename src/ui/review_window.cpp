@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "game/game_analysis.h"
+#include "game/advice/game_analysis.h"
 #include "ui/analysis_window.h"
 #include "ui/default_button.h"
 #include "ui/list_fitting.h"

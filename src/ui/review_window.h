@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/game_review.h"
+#include "game/advice/game_review.h"
 
 class QLabel;
 class QTreeWidget;

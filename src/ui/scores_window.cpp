@@ -7,8 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "game/high_score_listing.h"
-#include "game/program.h"
+#include "game/files/high_score_listing.h"
+#include "game/program/program.h"
 #include "platform/twips.h"
 #include "ui/placed_button.h"
 #include "ui/text_fitting.h"

@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "game/program.h"
-#include "game/startup.h"
+#include "game/program/program.h"
+#include "game/program/startup.h"
 #include "platform/platform.h"
 #include "storage/settings.h"
 #include "ui/best_plays_window.h"

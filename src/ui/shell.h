@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/shell_view.h"
+#include "game/views/shell_view.h"
 #include "ui/best_plays_window.h"
 #include "ui/dictionary_window.h"
 #include "ui/error_window.h"

@@ -13,9 +13,9 @@
 
 #include <algorithm>
 
-#include "game/leave_values.h"
-#include "game/program.h"
-#include "game/shown_names.h"
+#include "game/program/program.h"
+#include "game/views/shown_names.h"
+#include "game/words/leave_values.h"
 #include "model/line_break.h"
 #include "platform/platform.h"
 #include "platform/twips.h"

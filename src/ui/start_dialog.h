@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/game_start.h"
+#include "game/program/game_start.h"
 
 class QCheckBox;
 class QComboBox;

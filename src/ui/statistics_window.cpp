@@ -14,8 +14,8 @@
 
 #include <algorithm>
 
-#include "game/program.h"
-#include "game/statistics.h"
+#include "game/advice/statistics.h"
+#include "game/program/program.h"
 
 namespace vorbix {
 

@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QTextDocument>
 
-#include "game/interface_language.h"
+#include "game/program/interface_language.h"
 #include "platform/twips.h"
 #include "ui/fitted_font.h"
 

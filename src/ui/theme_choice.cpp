@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "game/program.h"
+#include "game/program/program.h"
 #include "ui/contrast.h"
 
 namespace vorbix {

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "game/program.h"
-#include "game/unseen_tiles.h"
+#include "game/advice/unseen_tiles.h"
+#include "game/program/program.h"
 
 namespace vorbix {
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "game/program.h"
-#include "game/window_places.h"
+#include "game/program/program.h"
+#include "game/program/window_places.h"
 #include "model/game_state.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"

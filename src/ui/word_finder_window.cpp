@@ -9,8 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "game/program.h"
-#include "game/word_finder_search.h"
+#include "game/program/program.h"
+#include "game/words/word_finder_search.h"
 #include "model/text_columns.h"
 #include "platform/twips.h"
 #include "ui/default_button.h"

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "dictionary/word_list.h"
-#include "game/dictionary_lookup.h"
-#include "game/placement.h"
-#include "game/typed_play.h"
-#include "game/word_finder_search.h"
+#include "game/turns/placement.h"
+#include "game/turns/typed_play.h"
+#include "game/words/dictionary_lookup.h"
+#include "game/words/word_finder_search.h"
 #include "game_fixture.h"
 #include "model/plain_letters.h"
 

@@ -3,14 +3,14 @@
 #include <QStringList>
 
 #include "dictionary/word_list.h"
-#include "game/best_plays.h"
-#include "game/best_plays_panel.h"
-#include "game/best_plays_view.h"
-#include "game/move_validation.h"
-#include "game/play_comparison.h"
-#include "game/play_laying.h"
-#include "game/shell_view.h"
-#include "game/word_graphs.h"
+#include "game/advice/best_plays.h"
+#include "game/advice/best_plays_panel.h"
+#include "game/advice/best_plays_view.h"
+#include "game/advice/play_comparison.h"
+#include "game/turns/move_validation.h"
+#include "game/turns/play_laying.h"
+#include "game/views/shell_view.h"
+#include "game/words/word_graphs.h"
 #include "turn_helpers.h"
 
 using namespace vorbix;

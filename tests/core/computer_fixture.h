@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "dictionary/word_list.h"
-#include "game/computer_turn.h"
-#include "game/game_opening.h"
-#include "game/game_view.h"
-#include "game/pass_and_exchange.h"
+#include "game/program/game_opening.h"
+#include "game/turns/computer_turn.h"
+#include "game/turns/pass_and_exchange.h"
+#include "game/views/game_view.h"
 #include "game_fixture.h"
 
 namespace vorbix::testing {

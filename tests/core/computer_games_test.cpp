@@ -6,9 +6,9 @@
 #include "computer_match.h"
 #include "engine/move_generator.h"
 #include "engine/word_graph.h"
-#include "game/scoreless_end.h"
-#include "game/word_graphs.h"
-#include "game/word_list_loading.h"
+#include "game/turns/scoreless_end.h"
+#include "game/words/word_graphs.h"
+#include "game/words/word_list_loading.h"
 
 using namespace vorbix;
 using namespace vorbix::testing;

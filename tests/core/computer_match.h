@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/position.h"
-#include "game/computer_turn.h"
-#include "game/game_opening.h"
-#include "game/game_start.h"
-#include "game/game_view.h"
-#include "game/program.h"
-#include "game/word_list_loading.h"
+#include "game/program/game_opening.h"
+#include "game/program/game_start.h"
+#include "game/program/program.h"
+#include "game/turns/computer_turn.h"
+#include "game/views/game_view.h"
+#include "game/words/word_list_loading.h"
 #include "platform/scripted_platform.h"
 
 // Classic games that the computer plays on both sides through the core

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/computer_player.h"
+#include "game/turns/computer_player.h"
 
 using namespace vorbix;
 

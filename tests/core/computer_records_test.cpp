@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 #include "computer_fixture.h"
-#include "game/end_game.h"
-#include "game/game_start.h"
-#include "game/saved_games.h"
+#include "game/files/saved_games.h"
+#include "game/program/game_start.h"
+#include "game/turns/end_game.h"
 #include "storage/high_scores.h"
 #include "storage/own_settings.h"
 #include "storage/settings.h"

@@ -6,21 +6,21 @@
 #include <functional>
 
 #include "computer_fixture.h"
-#include "turn_helpers.h"
 #include "dictionary/word_finder.h"
-#include "game/best_plays.h"
-#include "game/best_plays_panel.h"
-#include "game/best_plays_view.h"
-#include "game/main_window_closing.h"
-#include "game/move_validation.h"
-#include "game/new_game.h"
-#include "game/options.h"
-#include "game/placement.h"
-#include "game/saved_games.h"
-#include "game/word_graphs.h"
+#include "game/advice/best_plays.h"
+#include "game/advice/best_plays_panel.h"
+#include "game/advice/best_plays_view.h"
+#include "game/files/saved_games.h"
+#include "game/program/main_window_closing.h"
+#include "game/program/new_game.h"
+#include "game/program/options.h"
+#include "game/turns/move_validation.h"
+#include "game/turns/placement.h"
+#include "game/words/word_graphs.h"
 #include "model/line_break.h"
 #include "storage/saved_game_file.h"
 #include "storage/text_file.h"
+#include "turn_helpers.h"
 
 using namespace vorbix;
 using namespace vorbix::testing;

@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "game/play_folder.h"
+#include "game/files/play_folder.h"
 
 using namespace vorbix;
 

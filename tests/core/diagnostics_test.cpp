@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/word_list.h"
-#include "game/diagnostics.h"
+#include "game/program/diagnostics.h"
 #include "game_fixture.h"
 
 using namespace vorbix;

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "game/fill_racks.h"
+#include "game/turns/fill_racks.h"
 #include "game_fixture.h"
 #include "storage/high_scores.h"
 #include "storage/own_settings.h"

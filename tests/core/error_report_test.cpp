@@ -2,9 +2,9 @@
 
 #include <QTemporaryDir>
 
-#include "game/error_report.h"
-#include "game/program.h"
-#include "game/shell_view.h"
+#include "game/program/error_report.h"
+#include "game/program/program.h"
+#include "game/views/shell_view.h"
 #include "platform/scripted_platform.h"
 
 using namespace vorbix;

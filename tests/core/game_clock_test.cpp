@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/game_clock.h"
+#include "game/turns/game_clock.h"
 #include "game_fixture.h"
 
 using namespace vorbix;

@@ -2,9 +2,9 @@
 
 #include <QTemporaryDir>
 
-#include "game/game_opening.h"
-#include "game/game_start.h"
-#include "game/program.h"
+#include "game/program/game_opening.h"
+#include "game/program/game_start.h"
+#include "game/program/program.h"
 #include "platform/scripted_platform.h"
 
 namespace vorbix::testing {

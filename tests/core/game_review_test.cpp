@@ -2,9 +2,9 @@
 
 #include "computer_fixture.h"
 #include "engine/word_graph.h"
-#include "game/game_review.h"
-#include "game/move_validation.h"
-#include "game/word_graphs.h"
+#include "game/advice/game_review.h"
+#include "game/turns/move_validation.h"
+#include "game/words/word_graphs.h"
 #include "turn_helpers.h"
 
 using namespace vorbix;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/game_start.h"
+#include "game/program/game_start.h"
 #include "model/player_names.h"
 #include "model/text_columns.h"
 #include "platform/scripted_platform.h"

@@ -7,10 +7,10 @@
 #include <chrono>
 
 #include "computer_match.h"
-#include "game/gcg_export.h"
-#include "game/gcg_replay.h"
-#include "game/word_graphs.h"
-#include "game/word_list_loading.h"
+#include "game/files/gcg_export.h"
+#include "game/files/gcg_replay.h"
+#include "game/words/word_graphs.h"
+#include "game/words/word_list_loading.h"
 #include "storage/gcg_file.h"
 
 using namespace vorbix;

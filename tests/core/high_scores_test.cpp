@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "game/high_score_listing.h"
-#include "game/program.h"
+#include "game/files/high_score_listing.h"
+#include "game/program/program.h"
 #include "model/average.h"
 #include "platform/scripted_platform.h"
 

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "game/history.h"
-#include "game/history_view.h"
+#include "game/files/history.h"
+#include "game/views/history_view.h"
 #include "model/turn_record.h"
 #include "turn_helpers.h"
 

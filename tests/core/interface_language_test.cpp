@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include "game/interface_language.h"
+#include "game/program/interface_language.h"
 #include "storage/own_settings.h"
 
 using namespace vorbix;

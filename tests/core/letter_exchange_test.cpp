@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/pass_and_exchange.h"
+#include "game/turns/pass_and_exchange.h"
 #include "turn_helpers.h"
 
 using namespace vorbix;

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "game/links.h"
-#include "game/program.h"
+#include "game/program/links.h"
+#include "game/program/program.h"
 #include "platform/scripted_platform.h"
 
 using namespace vorbix;

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "game/game_view.h"
-#include "game/main_window_closing.h"
-#include "game/new_game.h"
-#include "game/saved_games.h"
-#include "game/shell_view.h"
+#include "game/files/saved_games.h"
+#include "game/program/main_window_closing.h"
+#include "game/program/new_game.h"
+#include "game/views/game_view.h"
+#include "game/views/shell_view.h"
 #include "game_fixture.h"
 
 using namespace vorbix;

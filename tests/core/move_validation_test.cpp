@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/move_validation.h"
+#include "game/turns/move_validation.h"
 #include "turn_helpers.h"
 
 using namespace vorbix;

@@ -6,12 +6,12 @@
 
 #include <optional>
 
-#include "game/game_clock.h"
-#include "game/game_view.h"
-#include "game/options.h"
-#include "game/program.h"
-#include "game/shell_view.h"
-#include "game/startup.h"
+#include "game/program/options.h"
+#include "game/program/program.h"
+#include "game/program/startup.h"
+#include "game/turns/game_clock.h"
+#include "game/views/game_view.h"
+#include "game/views/shell_view.h"
 #include "platform/scripted_platform.h"
 #include "storage/own_settings.h"
 

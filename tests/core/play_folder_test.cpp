@@ -10,10 +10,10 @@
 
 #include <ranges>
 
-#include "game/interface_language.h"
-#include "game/play_folder.h"
-#include "game/program.h"
-#include "game/startup.h"
+#include "game/files/play_folder.h"
+#include "game/program/interface_language.h"
+#include "game/program/program.h"
+#include "game/program/startup.h"
 #include "platform/scripted_platform.h"
 #include "storage/own_settings.h"
 #include "storage/settings.h"

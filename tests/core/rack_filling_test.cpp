@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/fill_racks.h"
+#include "game/turns/fill_racks.h"
 #include "game_fixture.h"
 
 using namespace vorbix;

@@ -4,10 +4,10 @@
 #include <QFile>
 
 #include "computer_fixture.h"
-#include "game/game_review.h"
-#include "game/move_validation.h"
-#include "game/saved_games.h"
-#include "game/word_graphs.h"
+#include "game/advice/game_review.h"
+#include "game/files/saved_games.h"
+#include "game/turns/move_validation.h"
+#include "game/words/word_graphs.h"
 #include "storage/own_settings.h"
 #include "storage/review_file.h"
 #include "storage/text_file.h"

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QLocale>
 
-#include "game/error_report.h"
-#include "game/saved_games.h"
-#include "game/tile_positions.h"
-#include "model/average.h"
+#include "game/files/saved_games.h"
+#include "game/program/error_report.h"
+#include "game/turns/tile_positions.h"
 #include "game_fixture.h"
+#include "model/average.h"
 #include "storage/saved_game_file.h"
 #include "storage/text_file.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "computer_fixture.h"
-#include "game/saved_games.h"
-#include "game/scoreless_end.h"
-#include "game/move_validation.h"
+#include "game/files/saved_games.h"
+#include "game/turns/move_validation.h"
+#include "game/turns/scoreless_end.h"
 #include "turn_helpers.h"
 
 using namespace vorbix;

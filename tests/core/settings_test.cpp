@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "game/settings_reading.h"
+#include "game/program/settings_reading.h"
 #include "platform/scripted_platform.h"
 #include "storage/settings.h"
 #include "storage/text_file.h"

@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "game/program.h"
-#include "game/startup.h"
+#include "game/program/program.h"
+#include "game/program/startup.h"
 #include "platform/scripted_platform.h"
 
 using namespace vorbix;

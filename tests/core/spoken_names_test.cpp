@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/spoken_names.h"
+#include "game/views/spoken_names.h"
 #include "model/game_state.h"
 #include "model/square_name.h"
 

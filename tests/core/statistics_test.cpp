@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "game/fill_racks.h"
-#include "game/move_validation.h"
-#include "game/statistics.h"
+#include "game/advice/statistics.h"
+#include "game/turns/fill_racks.h"
+#include "game/turns/move_validation.h"
 #include "storage/statistics_file.h"
 #include "storage/text_file.h"
 #include "turn_helpers.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/move_validation.h"
-#include "game/pass_and_exchange.h"
-#include "game/take_back.h"
+#include "game/turns/move_validation.h"
+#include "game/turns/pass_and_exchange.h"
+#include "game/turns/take_back.h"
 #include "turn_helpers.h"
 
 using namespace vorbix;

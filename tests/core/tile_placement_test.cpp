@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/placement.h"
+#include "game/turns/placement.h"
 #include "game_fixture.h"
 
 using namespace vorbix;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/word_list.h"
-#include "game/move_validation.h"
+#include "game/turns/move_validation.h"
 #include "turn_helpers.h"
 
 using namespace vorbix;

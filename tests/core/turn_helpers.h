@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "game/placement.h"
+#include "game/turns/placement.h"
 #include "game_fixture.h"
 
 // Failures show texts as text.

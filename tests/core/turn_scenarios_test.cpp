@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "game/move_validation.h"
-#include "game/pass_and_exchange.h"
+#include "game/turns/move_validation.h"
+#include "game/turns/pass_and_exchange.h"
 #include "turn_helpers.h"
 
 using namespace vorbix;

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "computer_fixture.h"
-#include "game/pass_and_exchange.h"
-#include "game/unseen_tiles.h"
+#include "game/advice/unseen_tiles.h"
+#include "game/turns/pass_and_exchange.h"
 #include "game_fixture.h"
 
 using namespace vorbix;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "computer_fixture.h"
-#include "game/move_validation.h"
-#include "game/scoreless_end.h"
-#include "game/word_challenge.h"
+#include "game/turns/move_validation.h"
+#include "game/turns/scoreless_end.h"
+#include "game/turns/word_challenge.h"
 #include "turn_helpers.h"
 
 using namespace vorbix;

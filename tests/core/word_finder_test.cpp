@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 
 #include "dictionary/word_finder.h"
-#include "game/program.h"
-#include "game/word_finder_search.h"
+#include "game/program/program.h"
+#include "game/words/word_finder_search.h"
 #include "platform/scripted_platform.h"
 
 using namespace vorbix;

@@ -2,9 +2,9 @@
 
 
 #include "engine/word_graph.h"
-#include "game/program.h"
-#include "game/word_graphs.h"
-#include "game/word_list_loading.h"
+#include "game/program/program.h"
+#include "game/words/word_graphs.h"
+#include "game/words/word_list_loading.h"
 #include "platform/scripted_platform.h"
 
 using namespace vorbix;

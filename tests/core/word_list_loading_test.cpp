@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "dictionary/word_list_files.h"
-#include "game/program.h"
-#include "game/shell_view.h"
-#include "game/word_list_loading.h"
+#include "game/program/program.h"
+#include "game/views/shell_view.h"
+#include "game/words/word_list_loading.h"
 #include "platform/scripted_platform.h"
 
 using namespace vorbix;

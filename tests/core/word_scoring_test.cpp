@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/seven_tile_bonus.h"
+#include "game/turns/seven_tile_bonus.h"
 #include "session/word_scoring.h"
 #include "turn_helpers.h"
 

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "file_faults.h"
-#include "game/high_score_listing.h"
-#include "game/history.h"
-#include "game/main_window_closing.h"
-#include "game/new_game.h"
-#include "game/saved_games.h"
+#include "game/files/high_score_listing.h"
+#include "game/files/history.h"
+#include "game/files/saved_games.h"
+#include "game/program/main_window_closing.h"
+#include "game/program/new_game.h"
 #include "game_fixture.h"
 #include "storage/saved_game_file.h"
 #include "storage/settings.h"

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "game/game_start.h"
+#include "game/program/game_start.h"
 #include "model/premiums.h"
 #include "scripted_program_test.h"
 #include "ui/main_window.h"

@@ -3,8 +3,8 @@
 #include <QTimer>
 
 #include "dictionary/word_list.h"
-#include "game/game_start.h"
-#include "game/program.h"
+#include "game/program/game_start.h"
+#include "game/program/program.h"
 #include "model/game_state.h"
 #include "model/tiles.h"
 #include "platform/scripted_platform.h"

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "game/game_start.h"
-#include "game/program.h"
+#include "game/program/game_start.h"
+#include "game/program/program.h"
 #include "platform/qt_platform.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "dictionary/word_list.h"
-#include "game/game_start.h"
-#include "game/program.h"
+#include "game/program/game_start.h"
+#include "game/program/program.h"
 #include "platform/scripted_platform.h"
 #include "platform/twips.h"
 #include "ui/best_plays_window.h"

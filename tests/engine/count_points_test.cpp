@@ -2,9 +2,9 @@
 
 #include "core/game_fixture.h"
 #include "engine_fixture.h"
+#include "game/turns/move_validation.h"
+#include "game/turns/placement.h"
 #include "model/game_state.h"
-#include "game/move_validation.h"
-#include "game/placement.h"
 
 using namespace vorbix;
 using namespace vorbix::engine;

@@ -127,11 +127,17 @@ TEST(GameServer, ADroppedSeatIsToldToTheOtherAndResumesWhereItWas)
     EXPECT_EQ(std::get<Welcome>(f.received[7].front()).seat, 2);
     EXPECT_EQ(withoutRack(f.tables[7]), withoutRack(before));
     EXPECT_EQ(f.tables[7].rack, before.rack);
-    EXPECT_EQ(std::get<Peer>(f.received[1].at(f.received[1].size() - 2)), (Peer{2, true}));
+    EXPECT_EQ(std::get<Peer>(f.last(1)), (Peer{2, true}));
+
+    // A friend who never got his welcome says hello again under his name.
+    f.send(9, ClientMessage{Hello{game.id, QString::fromLatin1(game.secret.toHex()), QStringLiteral("Bert")}});
+    EXPECT_EQ(std::get<Welcome>(f.received[9].front()).token, token);
+    EXPECT_TRUE(f.closed.contains(7)) << "the older link of the seat is closed";
+    f.closed.clear();
 
     // The host adjourns: both links close, and the game waits in the store.
     f.send(1, ClientMessage{Adjourn{}});
-    EXPECT_TRUE(f.closed.contains(1) && f.closed.contains(7));
+    EXPECT_TRUE(f.closed.contains(1) && f.closed.contains(9));
     ASSERT_TRUE(f.restart().isEmpty());
     EXPECT_TRUE(f.server->game(game.id)->record().adjourned);
     f.send(8, ClientMessage{Resume{game.id, token}});

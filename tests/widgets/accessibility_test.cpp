@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "dictionary/word_list.h"
-#include "game/interface_language.h"
+#include "game/program/interface_language.h"
 #include "scripted_program_test.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <map>
 
-#include "game/interface_language.h"
+#include "game/program/interface_language.h"
 #include "model/premiums.h"
 #include "scripted_program_test.h"
 #include "storage/own_settings.h"

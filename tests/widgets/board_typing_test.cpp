@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/game_start.h"
+#include "game/program/game_start.h"
 #include "scripted_program_test.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"

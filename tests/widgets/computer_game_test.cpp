@@ -3,13 +3,13 @@
 #include <QtTest>
 
 #include "dictionary/word_list.h"
-#include "game/game_start.h"
-#include "game/word_graphs.h"
+#include "game/program/game_start.h"
+#include "game/words/word_graphs.h"
 #include "scripted_program_test.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
-#include "window_driving.h"
 #include "ui/tile_faces.h"
+#include "window_driving.h"
 
 Q_DECLARE_METATYPE(std::optional<vorbix::ComputerLevel>)
 

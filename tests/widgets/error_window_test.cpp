@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "game/error_report.h"
+#include "game/program/error_report.h"
 #include "platform/twips.h"
 #include "scripted_program_test.h"
 #include "storage/settings.h"

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "game/error_report.h"
-#include "game/game_start.h"
-#include "game/history.h"
+#include "game/files/history.h"
+#include "game/program/error_report.h"
+#include "game/program/game_start.h"
 #include "model/turn_record.h"
 #include "scripted_program_test.h"
 #include "ui/about_window.h"

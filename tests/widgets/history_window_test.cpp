@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "game/game_opening.h"
-#include "game/game_start.h"
-#include "game/history.h"
+#include "game/files/history.h"
+#include "game/program/game_opening.h"
+#include "game/program/game_start.h"
 #include "model/turn_record.h"
 #include "scripted_program_test.h"
 #include "ui/history_window.h"

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "game/game_start.h"
-#include "game/saved_games.h"
+#include "game/files/saved_games.h"
+#include "game/program/game_start.h"
 #include "scripted_program_test.h"
 #include "ui/command_icons.h"
 #include "ui/main_window.h"

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "game/game_start.h"
+#include "game/program/game_start.h"
 #include "platform/twips.h"
 #include "scripted_program_test.h"
 #include "ui/main_window.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "game/game_start.h"
+#include "game/program/game_start.h"
 #include "platform/twips.h"
 #include "scripted_program_test.h"
 #include "storage/high_scores.h"

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "game/program.h"
+#include "game/program/program.h"
 #include "platform/qt_platform.h"
 #include "platform/scripted_platform.h"
 #include "platform/twips.h"

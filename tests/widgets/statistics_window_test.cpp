@@ -2,7 +2,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "game/interface_language.h"
+#include "game/program/interface_language.h"
 #include "scripted_program_test.h"
 #include "storage/statistics_file.h"
 #include "storage/text_file.h"

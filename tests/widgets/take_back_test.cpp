@@ -1,7 +1,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "game/take_back.h"
+#include "game/turns/take_back.h"
 #include "scripted_program_test.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"

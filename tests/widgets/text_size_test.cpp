@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "cut_texts.h"
-#include "game/interface_language.h"
+#include "game/program/interface_language.h"
 #include "platform/twips.h"
 #include "scripted_program_test.h"
 #include "ui/best_plays_window.h"

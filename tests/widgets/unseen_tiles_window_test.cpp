@@ -2,7 +2,7 @@
 #include <QTextBoundaryFinder>
 #include <QtTest>
 
-#include "game/game_start.h"
+#include "game/program/game_start.h"
 #include "scripted_program_test.h"
 #include "ui/main_window.h"
 #include "window_driving.h"

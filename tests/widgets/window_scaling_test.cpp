@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "game/game_start.h"
-#include "game/window_places.h"
+#include "game/program/game_start.h"
+#include "game/program/window_places.h"
 #include "platform/twips.h"
 #include "scripted_program_test.h"
 #include "ui/main_window.h"
