@@ -4,12 +4,6 @@
 
 namespace vorbix {
 
-namespace {
-
-constexpr int LowBag = 6;
-
-}  // namespace
-
 bool fillRack(GameState& game, int rack, const TileDraw& draw)
 {
     bool low = false;

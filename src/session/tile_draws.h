@@ -6,6 +6,9 @@ namespace vorbix {
 
 struct GameState;
 
+// A bag of this many tiles or fewer takes no trade.
+constexpr int LowBag = 6;
+
 // A number in [0, 1) for each draw from the bag.
 using TileDraw = std::function<double()>;
 

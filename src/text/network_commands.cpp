@@ -7,7 +7,6 @@
 #include "game/network/network_play.h"
 #include "game/program/program.h"
 #include "text/text_console.h"
-#include "text/text_platform.h"
 #include "text/text_session.h"
 
 // A game over the network from the text front end: the commands send what the
@@ -63,22 +62,8 @@ void TextSession::waitForTurn()
         TurnSeconds);
 }
 
-void TextSession::networkAction(Verb verb)
+void TextSession::awaitAnswer()
 {
-    const NetworkPlay& network = *program.network;
-    if (network.table && network.table->over) return refuse(QStringLiteral("the game is over"));
-    if (!networkSeatToMove(program)) return refuse(QStringLiteral("it is the other player's turn: wait"));
-    if (verb == Verb::Count) {
-        sendNetworkPlay(program);
-    } else if (verb == Verb::Pass) {
-        sendNetworkPass(program);
-    } else {
-        const QString letters = platform.askText(
-            {QCoreApplication::translate("PassAndExchange", "Select the letters you want to trade off."),
-             QStringLiteral("Vorbix"), QString(), std::nullopt});
-        if (letters.isEmpty()) return;
-        sendNetworkTrade(program, letters.toUpper());
-    }
     awaitNetwork([this] { return program.network->answered; }, AnswerSeconds);
 }
 

@@ -4,6 +4,7 @@
 #include "game/files/high_score_listing.h"
 #include "game/files/history.h"
 #include "game/files/saved_games.h"
+#include "game/network/network_play.h"
 #include "game/program/new_game.h"
 #include "game/program/options.h"
 #include "game/program/program.h"
@@ -78,9 +79,6 @@ void TextSession::execute(const Command& command)
     if (!needsGame()) return;
     if (program.network) {
         switch (command.verb) {
-        case Verb::Count:
-        case Verb::Pass:
-        case Verb::Exchange: networkAction(command.verb); return;
         case Verb::Top:
         case Verb::Hint:
         case Verb::Review:
@@ -149,6 +147,8 @@ void TextSession::gameCommand(GameCommand command, void (*procedure)(Program&))
         return;
     }
     procedure(program);
+    // Over the network the host answers the action sent.
+    if (program.network && !program.network->answered) awaitAnswer();
 }
 
 // The tile of that slot of the rack on display, when the player may pick it up; else refused.

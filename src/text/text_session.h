@@ -59,7 +59,7 @@ private:
     void hostGame(const Command& command);
     void joinGame(const Command& command);
     void waitForTurn();
-    void networkAction(Verb verb);
+    void awaitAnswer();
     void openNetworkGame();
     // Runs the network until `done` holds or the seconds have passed, then
     // prints what the host told.

@@ -11,6 +11,7 @@
 #include "game/views/view_updates.h"
 #include "network/game_link.h"
 #include "network/invitation.h"
+#include "session/tile_draws.h"
 #include "storage/own_settings.h"
 
 namespace vorbix {
@@ -47,9 +48,11 @@ void showTable(Program& program, const Table& table)
         // The other rack's letters are known once the game is over.
         program.display.rackLetters[index] = table.over ? table.endRacks[index - 1] : rackText(*program.game, rack);
     }
-    // Nothing is laid on the host's new table yet.
+    // Nothing is laid on the host's new table yet; a pass and a trade wait for the seat's turn.
     program.display.setEnabled(GameCommand::CountPoints, false);
     program.display.setEnabled(GameCommand::ReturnTiles, false);
+    program.display.setEnabled(GameCommand::SkipTurn, networkSeatToMove(program));
+    program.display.setEnabled(GameCommand::TradeLetters, networkSeatToMove(program) && table.bag > LowBag);
     if (table.over) tell(program, resultText(table));
     refreshView(program);
 }

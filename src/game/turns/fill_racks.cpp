@@ -58,6 +58,8 @@ void endIfRackEmpty(Program& program)
 
 void requestFillRacks(Program& program)
 {
+    // Over the network the racks are the host's to fill.
+    if (program.network) return;
     runLaterInGame(program, 100, [&program] { fillRacks(program); });
 }
 

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "game/program/error_trap.h"
+#include "game/network/network_play.h"
 #include "game/program/program.h"
 #include "game/turns/fill_racks.h"
 #include "game/turns/game_clock.h"
@@ -125,6 +126,8 @@ void countAndCommit(Program& program)
 
 void countPoints(Program& program)
 {
+    // Over the network the host's server counts the play, and answers with the turn or its refusal.
+    if (program.network) return sendNetworkPlay(program);
     if (runTrapped(program, CountLocation, [&] { countAndCommit(program); })) return;
     undoCountMarks(*program.game);
     requestFillRacks(program);

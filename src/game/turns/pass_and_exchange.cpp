@@ -7,6 +7,7 @@
 
 #include "game/files/history.h"
 #include "game/program/error_trap.h"
+#include "game/network/network_play.h"
 #include "game/program/program.h"
 #include "game/turns/computer_turn.h"
 #include "game/turns/fill_racks.h"
@@ -138,6 +139,8 @@ void tradeLetters(Program& program)
     const int rack = rackOfCurrentPlayer(game);
     const LetterChoice choice = chooseLetters(program, rack);
     if (choice.outcome == LetterChoice::Outcome::GivenUp) return;
+    if (program.network && choice.outcome == LetterChoice::Outcome::Accepted)
+        return sendNetworkTrade(program, choice.letters);
     if (choice.outcome == LetterChoice::Outcome::TooLong) {
         reportError(program, SubscriptOutOfRange, ExchangeLocation);
         requestFillRacks(program);
@@ -152,6 +155,7 @@ void passTurn(Program& program)
 {
     moveFocusToSink(program);
     if (!playerAgreesToSkip(program)) return;
+    if (program.network) return sendNetworkPass(program);
     skipTurn(program);
     startComputerTurnIfDue(program);
 }
