@@ -1,7 +1,6 @@
 #include "game/network/network_play.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QNetworkInterface>
 
 #include "game/network/hosted_service.h"
@@ -13,12 +12,13 @@
 #include "network/invitation.h"
 #include "session/tile_draws.h"
 #include "storage/own_settings.h"
+#include "storage/text_file.h"
 
 namespace vorbix {
 
 namespace {
 
-QString ownSettingsPath(const Program& program) { return QDir(program.directory).filePath(OwnSettingsFileName); }
+QString ownSettingsPath(const Program& program) { return dataFilePath(program.directory, OwnSettingsFileName); }
 
 // The address a friend reaches: the one listened on, or this computer's first
 // outside address when it listens on all of them.
@@ -109,7 +109,7 @@ std::optional<QString> startService(Program& program, HostedService& service, co
     if (const auto* failure = std::get_if<CertificateFailure>(&certificate)) return failure->reason;
     service.certificate = std::get<HostCertificate>(certificate);
     auto store =
-        HostedGamesFile::open(QDir(program.directory).filePath(HostedGamesFileName), QDateTime::currentDateTime());
+        HostedGamesFile::open(dataFilePath(program.directory, HostedGamesFileName), QDateTime::currentDateTime());
     if (const auto* failure = std::get_if<HostedGamesFailure>(&store)) return failure->reason;
     service.store = std::move(std::get<std::unique_ptr<HostedGamesFile>>(store));
     service.games =
